@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "VorlSys.h"
@@ -12,8 +13,9 @@
 // real elapsed time; tests install a fake clock that only moves when told to
 // (or when the program sleeps).
 struct VorlClock {
-    int64_t (*NowMs)();        // a monotonic reading in milliseconds
-    void (*SleepMs)(int ms);   // sleep the calling thread
+    int64_t (*NowMs)();               // a monotonic reading in milliseconds
+    void (*SleepMs)(int ms);          // sleep the calling thread
+    void (*LocalNow)(struct tm* out); // the local calendar time
 };
 extern VorlClock VorlClockSource;
 void VorlUseRealClock();

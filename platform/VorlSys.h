@@ -121,6 +121,11 @@ public:
     void HiResRender();
     void Force1920();
     static void error_callback(int code, const char* description);
+    bool HasWindow() const;      // false when no window could be made
+
+    // ---- audio device (audio_device.cpp) ----
+    void OpenAudio();            // device, context, 32 sources, 4 music buffers, listener
+    void CloseAudio();           // frees what OpenAudio made; no call without a device
 
     // ---- single-file I/O and bulk buffer (files.cpp) ----
     int32_t WriteFile_Sys(const char* path);
@@ -230,6 +235,7 @@ extern unsigned int ALbuffer[kSoundSlots];
 extern int32_t ALbufferActive[kSoundSlots];
 extern int32_t ALChannel;
 extern int32_t ALsourcebuffer[kAudioSources];
+bool AudioReady();   // true while a device, context and sources exist
 
 // Key names (bindings.cpp)
 extern std::string KeyName[kKeyNames];

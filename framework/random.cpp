@@ -1,0 +1,97 @@
+// The seeded, table-driven random generator and its clock-driven twin. One
+// global state: a given seed always yields the same sequence.
+#include "VorlCore.h"
+
+#include <cmath>
+
+// 256 mixing values, each a character from "0" to "o" (48..111).
+static const char RandTable[] =
+    "L4UZO]MJJU\\KNOC`i\\m@oI_PM4\\dM2[6hcjbOO^g8IA^i@;8Ee<9YAo6fR^Oliem;DX:9l4c2NFOcZ]\\D]1^Y_PV7<L4WBfM\\P9Zdif6P[CVTRBE=;cgEZZjXj>Kd86Nc>c:h@MXkhOjTbBlH7kL7jdhbUKKm@lghFoR]hAAYnCE;B5G>JaDFHGIl4KnIUaRDa4Z\\ZYh4e7]bh2O5k\\IJl[EN?XjPllFNGKJ;MnGSCBl_OR<GS5R[M7U`oH9Z?g:";
+static_assert(sizeof(RandTable) == 257, "the mixing table holds 256 values");
+
+// Added to the clock readings of tRnd so its sequence starts away from the
+// seeded one's.
+static const int64_t kClockOffset = 7919;
+
+static int32_t RandSeed = 0;
+static int32_t RandCount = 0;
+static int32_t RandBit = 0;
+static int32_t RandPlus = 0;
+static int32_t RandOut = 0;
+static int32_t RandClockSeed = 0;
+
+static inline int64_t T(int64_t k) { return static_cast<unsigned char>(RandTable[k & 255]); }
+
+// A true modulo: the result lies in 0..m-1 for negative values too.
+static inline int64_t Modp(int64_t v, int64_t m) {
+    int64_t r = v % m;
+    return r < 0 ? r + m : r;
+}
+
+void VorlCore::SeedRnd(int32_t s) {
+    RandSeed = s;
+    RandBit = static_cast<int32_t>(Modp(s, 256));
+    RandPlus = static_cast<int32_t>(static_cast<int64_t>(s) / 256 + GameNum);
+    RandCount = 0;
+    RandOut = 0;
+}
+
+void VorlCore::SeedRnd() { SeedRnd(Mills()); }
+
+float VorlCore::Rnd(float a, float b) {
+    int64_t count = static_cast<int64_t>(RandCount) + 7;
+    if (count > INT32_MAX) count = 0;
+    RandCount = static_cast<int32_t>(count);
+    int64_t bit = Modp(static_cast<int64_t>(RandBit) + RandPlus, 256);
+    int64_t plus = Modp(T(bit) + count + RandPlus, 13817278);
+    bit = Modp(bit + plus, 256);
+    plus = Modp(T(bit) + plus + RandSeed, 15215178);
+    bit = Modp(bit + plus + count, 256);
+    int64_t out = T(bit) + T(Modp(count, 256));
+    out = Modp(out * 16 + bit + count, 371716);
+    out = Modp(out * 1024 + plus, 1310725);
+    RandBit = static_cast<int32_t>(bit);
+    RandPlus = static_cast<int32_t>(plus);
+    RandOut = static_cast<int32_t>(out);
+    float f = static_cast<float>(out) / 1310725.0f;
+    return a + (b - a) * f;
+}
+
+float VorlCore::Rnd(float x) { return Rnd(0.0f, x); }
+
+int VorlCore::Rand(int a, int b) {
+    return static_cast<int>(std::floor(Rnd(static_cast<float>(a), static_cast<float>(b) + 0.9999f)));
+}
+
+int VorlCore::Rand(int x) {
+    return static_cast<int>(std::floor(Rnd(0.0f, static_cast<float>(x) + 0.9999f)));
+}
+
+float VorlCore::tRnd(float a, float b) {
+    int64_t t = static_cast<int64_t>(RandClockSeed) + 1;
+    if (t > INT32_MAX) t = 0;
+    RandClockSeed = static_cast<int32_t>(t);
+    int64_t m1 = Mills();
+    int64_t m2 = Mills();
+    int64_t p = RandPlus;
+    int64_t k = Modp(m1 + m2 + kClockOffset + 2 * p, 256);
+    int64_t q = Modp(T(k) + m1 + p, 13817278);
+    k = Modp(k + q, 256);
+    q = Modp(T(k) + q + t, 15215178);
+    k = Modp(k + q + m1, 256);
+    int64_t o = T(k) + t + T(Modp(m1, 256));
+    o = Modp(o * 16 + k + m1, 371716);
+    o = Modp(o * 1024 + q + 7 * t, 1310725);
+    float f = static_cast<float>(o) / 1310725.0f;
+    return a + (b - a) * f;
+}
+
+float VorlCore::tRnd(float x) { return tRnd(0.0f, x); }
+
+int VorlCore::tRand(int a, int b) {
+    return static_cast<int>(std::floor(tRnd(static_cast<float>(a), static_cast<float>(b) + 0.9999f)));
+}
+
+int VorlCore::tRand(int x) {
+    return static_cast<int>(std::floor(tRnd(0.0f, static_cast<float>(x) + 0.9999f)));
+}
