@@ -9,6 +9,9 @@ public:
     // ---- start-up and loader (launch.cpp) ----
     void Launch(const char* programPath);
     void SetHome(const char* programPath);
+
+    // ---- default bindings (frontend/key_defaults.cpp) ----
+    void KeyDefaults();
 };
 
 extern MyGame ThisGame;

@@ -250,7 +250,7 @@ extern int32_t FileOpen;
 extern double DrawR[kRenderCopyRecords * kDrawRecordDoubles];
 extern int32_t DrawToRT;
 
-// Image slots (images.cpp). ImageVersion counts changes of a slot's texels:
+// Image slots (image_slots.cpp). ImageVersion counts changes of a slot's texels:
 // whoever changes Image[slot] or ImageBlur[slot] bumps it, and the renderer
 // re-uploads the slot's texture object only when it differs from what it
 // uploaded last.
@@ -261,6 +261,13 @@ extern float iFramesWz[kImageSlots];
 extern int32_t iSize[kImageSlots];
 extern uint32_t ImageVersion[kImageSlots];
 void TouchImage(int slot);   // bumps ImageVersion[slot]
+// The blurred copy of a slot is made on demand, the first time the slot is
+// drawn blurred after its texels changed; ImageBlurVersion[slot] is the
+// ImageVersion it was made from (0: never made).
+extern uint32_t ImageBlurVersion[kImageSlots];
+void MakeBlurCopy(int slot);
+// Largest texture edge the renderer accepts; queried once a GL context exists.
+extern int32_t MaxTextureEdge;
 
 // Renderer and input (renderer.cpp, input.cpp)
 extern int32_t Wireframe;
