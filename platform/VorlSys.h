@@ -269,6 +269,13 @@ void MakeBlurCopy(int slot);
 // Largest texture edge the renderer accepts; queried once a GL context exists.
 extern int32_t MaxTextureEdge;
 
+// Pixel buffers, grab, screenshots (pixels.cpp). The grab and the screenshot
+// read the framebuffer through FrameReader: w x h RGBA bytes, rows bottom to
+// top, of the frame being shown (the front buffer). Tests install their own.
+typedef bool (*FrameReaderFn)(int w, int h, unsigned char* out);
+extern FrameReaderFn FrameReader;
+bool ReadFrontBuffer(int w, int h, unsigned char* out);
+
 // Renderer and input (renderer.cpp, input.cpp)
 extern int32_t Wireframe;
 extern float OverscanScaleX, OverscanScaleY;
