@@ -139,6 +139,16 @@ int64_t TimeoutMs() {
     return static_cast<int64_t>(NETWORK_TIMEOUT) * 1000;
 }
 
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point DeadlineFromNow() {
+    return Clock::now() + std::chrono::milliseconds(HttpDeadlineMs);
+}
+
+int64_t MsLeft(Clock::time_point deadline) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+}
+
 sockaddr_in ServerAddress(in_addr ip) {
     sockaddr_in addr;
     memset(&addr, 0, sizeof addr);
@@ -148,19 +158,21 @@ sockaddr_in ServerAddress(in_addr ip) {
     return addr;
 }
 
-// Non-blocking connect with a wait of NETWORK_TIMEOUT seconds. Any error,
-// whether reported at once or after the wait, counts as no connection.
-bool ConnectWithin(int fd, in_addr ip) {
+// Non-blocking connect with a wait of NETWORK_TIMEOUT seconds (never past the
+// deadline). Any error, whether reported at once or after the wait, counts as
+// no connection.
+bool ConnectWithin(int fd, in_addr ip, Clock::time_point deadline) {
     sockaddr_in addr = ServerAddress(ip);
     SetBlocking(fd, false);
     int r = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     if (r == 0) return true;
     if (errno != EINPROGRESS) return false;
     pollfd p = {fd, POLLOUT, 0};
-    int64_t waitMs = TimeoutMs();
     int ready;
     do {
-        ready = poll(&p, 1, static_cast<int>(waitMs));
+        int64_t left = MsLeft(deadline);
+        int64_t waitMs = TimeoutMs() < left ? TimeoutMs() : left;
+        ready = waitMs > 0 ? poll(&p, 1, static_cast<int>(waitMs)) : 0;
     } while (ready < 0 && errno == EINTR);
     if (ready <= 0) return false;
     int err = 0;
@@ -183,12 +195,10 @@ bool SendAll(int fd, const std::string& bytes) {
 }
 
 // Reads the reply into the scan until the server closes, an error, a wait of
-// waitMs without a byte, the overall deadline or a full body.
-void ReceiveReply(int fd, int64_t waitMs) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(HttpDeadlineMs);
+// waitMs without a byte, the deadline or a full body.
+void ReceiveReply(int fd, int64_t waitMs, Clock::time_point deadline) {
     for (;;) {
-        int64_t left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        int64_t left = MsLeft(deadline);
         if (left <= 0) {
             ASys.Debuglog("HTTP reply still arriving at the deadline: cut short");
             return;
@@ -224,6 +234,7 @@ int32_t VorlSys::URLData(const std::string& host, const std::string& path) {
         return 0;
     }
     const std::string request = BuildRequest(host, path);
+    const Clock::time_point deadline = DeadlineFromNow();
     // POSIX sockets need no start-up of the socket interface.
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return 0;
@@ -234,7 +245,7 @@ int32_t VorlSys::URLData(const std::string& host, const std::string& path) {
         close(fd);
         return 0;
     }
-    if (!ConnectWithin(fd, ip)) {
+    if (!ConnectWithin(fd, ip, deadline)) {
         VorlPrint("\n-=Unable to Connect=-\n\n");
         close(fd);
         return 0;
@@ -246,7 +257,7 @@ int32_t VorlSys::URLData(const std::string& host, const std::string& path) {
         return 0;
     }
     StartScan();
-    ReceiveReply(fd, TimeoutMs());
+    ReceiveReply(fd, TimeoutMs(), deadline);
     close(fd);
     return 1;
 }
@@ -255,6 +266,7 @@ int32_t VorlSys::URLData(const std::string& host, const std::string& path) {
 void VorlSys::URLDataOld(const std::string& host, const std::string& path) {
     if (!SafeRequestText(host) || !SafeRequestText(path)) return;
     const std::string request = BuildRequest(host, path);
+    const Clock::time_point deadline = DeadlineFromNow();
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return;
     SetSocketTimeout(fd, SO_RCVTIMEO, 5000);
@@ -270,6 +282,6 @@ void VorlSys::URLDataOld(const std::string& host, const std::string& path) {
         return;
     }
     StartScan();
-    ReceiveReply(fd, 5000);
+    ReceiveReply(fd, 5000, deadline);
     close(fd);
 }

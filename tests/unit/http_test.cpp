@@ -3,6 +3,12 @@
 // the failures: refused port, unresolvable host, failed send, silent server,
 // slow drip past the deadline, oversized body.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -30,6 +36,45 @@ std::string PackChars() {
 std::string UnresolvableHost() {
     return std::string(64, 'x') + ".invalid";
 }
+
+
+// A loopback port whose listen queue is full and never accepted from: a
+// further connect gets no answer at all, as from a server that is down.
+class UnansweredPort {
+public:
+    UnansweredPort() {
+        listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            listen(listenFd_, 0) != 0)
+            return;
+        socklen_t len = sizeof addr;
+        getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        for (int i = 0; i < 16; i++) {
+            int fd = socket(AF_INET, SOCK_STREAM, 0);
+            fcntl(fd, F_SETFL, O_NONBLOCK);
+            fillers_.push_back(fd);
+            connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            pollfd p = {fd, POLLOUT, 0};
+            if (poll(&p, 1, 200) == 0) {   // this one hangs: the queue is full
+                port_ = ntohs(addr.sin_port);
+                return;
+            }
+        }
+    }
+    ~UnansweredPort() {
+        for (int fd : fillers_) close(fd);
+        if (listenFd_ >= 0) close(listenFd_);
+    }
+    int port() const { return port_; }
+
+private:
+    int listenFd_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
+};
 
 class Http : public ::testing::Test {
 protected:
@@ -71,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HttpRequest,
     ::testing::Values(RequestCase{"Download", kHost, "Torvane2018.php?NextLevel=4"},
                       RequestCase{"EmptyPath", kHost, ""},
-                      RequestCase{"LocalhostName", "localhost", "a*!U!*b"},
+                      RequestCase{"EscapedData", kHost, "Torvane2018.php?NextLevel=a*!U!*b"},
                       // An upload as long as escaping can make it: sent whole.
                       RequestCase{"LongPath", kHost,
                                   "Torvane2018.php?Upload=Internal&LevDat=" + std::string(20480, 'q')}),
@@ -234,6 +279,27 @@ TEST_F(Http, RefusedPortFailsAtOnceWithTheConnectLine) {
     LoopbackServer::CloseHolder(holder);
     EXPECT_EQ(log.text(), "\n-=Unable to Connect=-\n\n");
     EXPECT_EQ(ASys.URLGrabbed, "previous");
+}
+
+TEST_F(Http, ConnectionNotMadeInTimeFailsWithTheConnectLine) {
+    UnansweredPort stuck;
+    ASSERT_GT(stuck.port(), 0);
+    HttpPort = stuck.port();
+    NETWORK_TIMEOUT = 1;
+    LogCapture log;
+    EXPECT_EQ(ASys.URLData(kHost, "x"), 0);
+    EXPECT_EQ(log.text(), "\n-=Unable to Connect=-\n\n");
+    EXPECT_EQ(ASys.URLGrabbed, "previous");
+}
+
+TEST_F(Http, DeadlineAlsoBoundsTheConnectWait) {
+    UnansweredPort stuck;
+    ASSERT_GT(stuck.port(), 0);
+    HttpPort = stuck.port();
+    HttpDeadlineMs = 200;   // well below the 7-second connect wait
+    LogCapture log;
+    EXPECT_EQ(ASys.URLData(kHost, "x"), 0);
+    EXPECT_EQ(log.text(), "\n-=Unable to Connect=-\n\n");
 }
 
 TEST_F(Http, UnresolvableHostFailsWithoutPrinting) {
