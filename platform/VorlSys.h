@@ -249,6 +249,9 @@ extern int32_t FileOpen;
 // Render copy of the draw queue (draw_queue.cpp)
 extern double DrawR[kRenderCopyRecords * kDrawRecordDoubles];
 extern int32_t DrawToRT;
+// Copies the draw state snapshot into slots 10..25 of the queue record whose
+// slot 0 is Draw[base].
+void Getdef(int base);
 
 // Image slots (image_slots.cpp). ImageVersion counts changes of a slot's texels:
 // whoever changes Image[slot] or ImageBlur[slot] bumps it, and the renderer
@@ -281,6 +284,10 @@ constexpr int32_t kWebBufferBytes = 10000;
 // Renderer and input (renderer.cpp, input.cpp)
 extern int32_t Wireframe;
 extern float OverscanScaleX, OverscanScaleY;
+// Statistics of the last frame drawn, for tests and the benchmark: batches
+// begun (one texture each) and texture uploads made.
+extern int32_t BatchCount;
+extern int32_t TextureUploads;
 
 // ---- test seams ----
 
