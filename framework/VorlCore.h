@@ -187,6 +187,11 @@ public:
     void Text(float x, float y, float v);
     void Text(float x, float y, float v, float align);
     void Text(float x, float y, float v, float align, float extra);
+    // A double (a literal such as 1.5) would be ambiguous among the int,
+    // float and char forms; it is written as the float.
+    void Text(float x, float y, double v) { Text(x, y, static_cast<float>(v)); }
+    void Text(float x, float y, double v, float align) { Text(x, y, static_cast<float>(v), align); }
+    void Text(float x, float y, double v, float align, float extra) { Text(x, y, static_cast<float>(v), align, extra); }
     void Text(float x, float y, char ch, float align, float extra);
     void Text(float x, float y, char ch);
     void Text(float x, float y, char ch, float align);
@@ -361,3 +366,6 @@ extern int32_t UpdateCountLive;
 // calls answer empty at once.
 extern int32_t CanConnect;
 extern int32_t ConnectRetry;
+// Advance widths of the bitmap font by character code - 32 (text.cpp).
+enum { kFontWidths = 136 };
+extern const int32_t fontw[kFontWidths];
