@@ -272,6 +272,9 @@ extern int32_t MaxTextureEdge;
 // Renderer and input (renderer.cpp, input.cpp)
 extern int32_t Wireframe;
 extern float OverscanScaleX, OverscanScaleY;
+// Size of debug window shape digit (1..7) on a monitor of the given mode;
+// false for any other digit.
+bool DebugShapeSize(int digit, int monitorW, int monitorH, int* w, int* h);
 
 // ---- test seams ----
 
