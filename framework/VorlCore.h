@@ -214,6 +214,7 @@ public:
 
     // ---- input (input.cpp) ----
     void PollInput(int invertY);
+    void NameNextScreenshot();    // builds ASys.ScreenshotName
     int32_t PlayKey(int flag);
     int32_t PlayKeyAll(int flag);
     float Joy(int n);

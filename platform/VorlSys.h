@@ -294,6 +294,9 @@ extern float OverscanScaleX, OverscanScaleY;
 // begun (one texture each) and texture uploads made.
 extern int32_t BatchCount;
 extern int32_t TextureUploads;
+// Size of debug window shape digit (1..7) on a monitor of the given mode;
+// false for any other digit.
+bool DebugShapeSize(int digit, int monitorW, int monitorH, int* w, int* h);
 
 // ---- test seams ----
 
