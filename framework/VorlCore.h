@@ -214,6 +214,7 @@ public:
 
     // ---- input (input.cpp) ----
     void PollInput(int invertY);
+    void NameNextScreenshot();    // builds ASys.ScreenshotName
     int32_t PlayKey(int flag);
     int32_t PlayKeyAll(int flag);
     float Joy(int n);
@@ -362,6 +363,10 @@ extern int32_t rw2, rh2;          // half canvas size after the trims
 extern int32_t iBump;             // trim of this frame
 extern int32_t RenderCountLive;
 extern int32_t UpdateCountLive;
+// Connection gate of GetURL (url.cpp): after a failed exchange the next three
+// calls answer empty at once.
+extern int32_t CanConnect;
+extern int32_t ConnectRetry;
 // Advance widths of the bitmap font by character code - 32 (text.cpp).
 enum { kFontWidths = 136 };
 extern const int32_t fontw[kFontWidths];
