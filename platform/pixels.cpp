@@ -82,12 +82,13 @@ bool ReadFrameInto101(int w, int h) {
     return true;
 }
 
-// The screenshot name is built elsewhere into 128 bytes, cut when longer. A
-// cut path can name some other file, so a name that fills the whole buffer
-// or lost its ending is not used.
+// The screenshot name is built elsewhere into 128 bytes and left empty when
+// the path would not fit. A name without its terminator or its ending may
+// have been cut, and a cut path can name some other file: such a name is not
+// used.
 bool ScreenshotNameUsable(const char* name) {
     const size_t n = strnlen(name, 128);
-    return n >= 5 && n < 127 && strcmp(name + n - 4, ".png") == 0;
+    return n >= 5 && n < 128 && strcmp(name + n - 4, ".png") == 0;
 }
 
 }  // namespace
@@ -241,7 +242,7 @@ void VorlSys::Screenshot() {
     const int w = CanvasWidth, h = CanvasHeight;
     if (!CaptureUpright(w, h)) return;
     if (!ScreenshotNameUsable(ScreenshotName)) {
-        Debuglog("Screenshot path too long, not saved");
+        Debuglog("No usable screenshot name, not saved");
         return;
     }
     SavePNG(ScreenshotName, kScreenshotSlot, static_cast<unsigned>(w), static_cast<unsigned>(h));

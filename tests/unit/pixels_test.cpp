@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "ImageFixtures.h"
@@ -373,24 +374,29 @@ TEST_F(Pixels, AScreenshotNameThatMayHaveBeenCutIsNotWritten) {
     FrameReader = FakeFrame;
     ASys.CanvasWidth = 32;
     ASys.CanvasHeight = 16;
-    // Fill the 127 characters the name can hold: a longer path was cut here.
+    // The longest name that fits: 127 characters and the terminator.
     std::string full = dir.path() + "/";
     full += std::string(127 - full.size() - 4, 'a') + ".png";
     ASSERT_EQ(full.size(), 127u);
-    const std::string cut = full.substr(0, 126) + "x";   // as it would be cut
-    for (const std::string& name : {full, cut, full.substr(0, 125), std::string("")}) {
+    // A longer path cut to fit lost its ending; an empty name means "too long".
+    const std::string cut = full.substr(0, 125) + "ab";
+    for (const std::string& name : {cut, full.substr(0, 126), std::string("")}) {
         snprintf(ASys.ScreenshotName, sizeof ASys.ScreenshotName, "%s", name.c_str());
         LogCapture log;
         ASys.Screenshot();
         EXPECT_TRUE(log.contains("not saved")) << name;
         EXPECT_FALSE(log.contains("Saving Image"));
     }
-    EXPECT_FALSE(FileExists(full));
-    // One character shorter fits whole and is written.
-    std::string fits = full.substr(0, 122) + ".png";
-    snprintf(ASys.ScreenshotName, sizeof ASys.ScreenshotName, "%s", fits.c_str());
+    // A name that fills all 128 bytes with no terminator is never read past.
+    memset(ASys.ScreenshotName, 'a', sizeof ASys.ScreenshotName);
+    {
+        LogCapture log;
+        ASys.Screenshot();
+        EXPECT_TRUE(log.contains("not saved"));
+    }
+    snprintf(ASys.ScreenshotName, sizeof ASys.ScreenshotName, "%s", full.c_str());
     ASys.Screenshot();
-    EXPECT_TRUE(FileExists(fits));
+    EXPECT_TRUE(FileExists(full));
 }
 
 TEST_F(Pixels, SavePngReportsAFailedWriteAndNeverReadsPastTheSlot) {
