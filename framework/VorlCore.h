@@ -357,3 +357,7 @@ extern int32_t rw2, rh2;          // half canvas size after the trims
 extern int32_t iBump;             // trim of this frame
 extern int32_t RenderCountLive;
 extern int32_t UpdateCountLive;
+// Connection gate of GetURL (url.cpp): after a failed exchange the next three
+// calls answer empty at once.
+extern int32_t CanConnect;
+extern int32_t ConnectRetry;

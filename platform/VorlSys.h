@@ -269,6 +269,15 @@ void MakeBlurCopy(int slot);
 // Largest texture edge the renderer accepts; queried once a GL context exists.
 extern int32_t MaxTextureEdge;
 
+// HTTP (http.cpp). The level-sharing server listens on HttpPort (80); the
+// whole exchange ends after HttpDeadlineMs even while bytes keep arriving, and
+// a reply body is kept up to kHttpBodyCap bytes. Tests point the client at a
+// loopback server on another port and lower the deadline; the game leaves them.
+extern int32_t HttpPort;
+extern int32_t HttpDeadlineMs;
+constexpr int32_t kHttpBodyCap = 1 << 20;
+constexpr int32_t kWebBufferBytes = 10000;
+
 // Renderer and input (renderer.cpp, input.cpp)
 extern int32_t Wireframe;
 extern float OverscanScaleX, OverscanScaleY;
