@@ -10,19 +10,34 @@
 
 namespace {
 
-// What the statistics overlay last asked Text to draw.
-struct OverlayCall {
-    int calls = 0;
-    float x = 0, y = 0, align = -1;
+// The statistics overlay as handed over: the glyph records of the font slot
+// in the render copy.
+constexpr int kOverlayFont = 40;
+
+struct OverlayText {
+    int glyphs = 0;
     std::string text;
-    float sizeX = 0;
-} Overlay;
+    const double* first = nullptr;
+};
+
+OverlayText HandedOverText() {
+    OverlayText out;
+    for (int i = 0; i < DrawToRT; i++) {
+        const double* r = CopiedRecord(i);
+        if (r[0] != KindImage || r[28] != kOverlayFont) continue;
+        if (!out.first) out.first = r;
+        out.glyphs += 1;
+        out.text += static_cast<char>(r[29] + 32);
+    }
+    return out;
+}
 
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareDrawing(ThisGame);
-        Overlay = OverlayCall{};
+        ThisGame.SetFont(kOverlayFont);
+        ASys.iFrames[kOverlayFont] = 96;
     }
 };
 
@@ -111,7 +126,7 @@ TEST_F(Frame, BufferGameHandsOverAndTakesTheLastTriangleCount) {
     EXPECT_EQ(DrawToRT, 1);
     EXPECT_EQ(ThisGame.PolyCountR, 321);
     EXPECT_EQ(ASys.DrawTo, 0);
-    EXPECT_EQ(Overlay.calls, 0);
+    EXPECT_EQ(HandedOverText().glyphs, 0);
 }
 
 TEST_F(Frame, StatisticsOverlayIsQueuedAtHalfSizeInTheBottomLeft) {
@@ -121,6 +136,7 @@ TEST_F(Frame, StatisticsOverlayIsQueuedAtHalfSizeInTheBottomLeft) {
     } cases[] = {{0, 592}, {1, 560}, {2, 592}};
     for (const Case& c : cases) {
         PrepareDrawing(ThisGame);
+        ASys.iFrames[kOverlayFont] = 96;
         iBump = c.bump;
         ThisGame.DebugMode = 1;
         ThisGame.UpdateCount = 59;
@@ -128,18 +144,21 @@ TEST_F(Frame, StatisticsOverlayIsQueuedAtHalfSizeInTheBottomLeft) {
         ThisGame.PolyCountR = 1234;
         ThisGame.SetCol(1, 2, 3);
         ThisGame.BufferGame();
-        EXPECT_EQ(Overlay.text, "Update 60fps - Render 60fps - Polys 1234");
-        EXPECT_EQ(Overlay.x, 8);
-        EXPECT_FLOAT_EQ(Overlay.y, c.y);
-        EXPECT_EQ(Overlay.align, 0);
-        EXPECT_FLOAT_EQ(Overlay.sizeX, 200);   // size 0.5
+        const OverlayText overlay = HandedOverText();
+        EXPECT_EQ(overlay.text, "Update 60fps - Render 60fps - Polys 1234");
+        ASSERT_NE(overlay.first, nullptr);
+        // Starts at x = 8 (alignment 0): the first glyph sits one half-size
+        // lead-in (14 x 0.5) further on.
+        EXPECT_FLOAT_EQ(overlay.first[1] + rw2, 8 + 7);
+        EXPECT_FLOAT_EQ(overlay.first[2] + rh2, c.y);
+        EXPECT_FLOAT_EQ(overlay.first[3], 200);   // size 0.5
         EXPECT_EQ(ThisGame.UpdateCount, 60);
         EXPECT_EQ(ThisGame.RenderCount, 60);
         EXPECT_EQ(ASys.DrawSet[DS_Colour1 + 1], 255);   // the overlay resets the state
     }
     ThisGame.UpdateCount = 58;
     ThisGame.BufferGame();
-    EXPECT_EQ(Overlay.text, "Update 58fps - Render 60fps - Polys 0");
+    EXPECT_EQ(HandedOverText().text, "Update 58fps - Render 60fps - Polys 0");
 }
 
 TEST_F(Frame, RenderingWithoutAWindowDrawsNothingAndKeepsTheRatio) {
@@ -156,18 +175,6 @@ TEST_F(Frame, RenderingWithoutAWindowDrawsNothingAndKeepsTheRatio) {
 
 }  // namespace
 
-// Stand-in for the bitmap-font text call until the text engine is linked in:
-// records what the overlay asked for. The real one takes precedence.
-__attribute__((weak)) void VorlCore::Text(float x, float y, const std::string& s, float align) {
-    Overlay.calls += 1;
-    Overlay.x = x;
-    Overlay.y = y;
-    Overlay.text = s;
-    Overlay.align = align;
-    Overlay.sizeX = ASys.DrawSet[DS_SizeX];
-}
-__attribute__((weak)) void VorlSys::Screenshot() {}
-__attribute__((weak)) void VorlSys::GrabBuffer() {}
 __attribute__((weak)) float VorlCore::Sin(float deg) { return static_cast<float>(std::sin(deg * 0.0174532925)); }
 __attribute__((weak)) float VorlCore::Cos(float deg) { return static_cast<float>(std::cos(deg * 0.0174532925)); }
 __attribute__((weak)) float VorlCore::Atan2(float y, float x) {
