@@ -1,7 +1,7 @@
 // The frame hand-over and the virtual canvas derived after each render.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "DrawTestSupport.h"
@@ -10,34 +10,20 @@
 
 namespace {
 
-// The statistics overlay as handed over: the glyph records of the font slot
-// in the render copy.
-constexpr int kOverlayFont = 40;
-
-struct OverlayText {
-    int glyphs = 0;
+// The text of the glyph records queued from record `first` on (frame n is
+// character n + 32).
+std::string QueuedText(int first) {
     std::string text;
-    const double* first = nullptr;
-};
-
-OverlayText HandedOverText() {
-    OverlayText out;
-    for (int i = 0; i < DrawToRT; i++) {
-        const double* r = CopiedRecord(i);
-        if (r[0] != KindImage || r[28] != kOverlayFont) continue;
-        if (!out.first) out.first = r;
-        out.glyphs += 1;
-        out.text += static_cast<char>(r[29] + 32);
-    }
-    return out;
+    for (int i = first; i < ASys.DrawTo; i++) text += static_cast<char>(QueuedRecord(i)[29] + 32);
+    return text;
 }
 
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareDrawing(ThisGame);
-        ThisGame.SetFont(kOverlayFont);
-        ASys.iFrames[kOverlayFont] = 96;
+        ASys.FontImage = 0;
+        ASys.iFrames[0] = 96;   // the font slot
     }
 };
 
@@ -126,39 +112,47 @@ TEST_F(Frame, BufferGameHandsOverAndTakesTheLastTriangleCount) {
     EXPECT_EQ(DrawToRT, 1);
     EXPECT_EQ(ThisGame.PolyCountR, 321);
     EXPECT_EQ(ASys.DrawTo, 0);
-    EXPECT_EQ(HandedOverText().glyphs, 0);
 }
 
-TEST_F(Frame, StatisticsOverlayIsQueuedAtHalfSizeInTheBottomLeft) {
+TEST_F(Frame, StatisticsOverlayIsQueuedLastAtHalfSizeInTheBottomLeft) {
     struct Case {
         int bump;
         float y;
     } cases[] = {{0, 592}, {1, 560}, {2, 592}};
     for (const Case& c : cases) {
         PrepareDrawing(ThisGame);
-        ASys.iFrames[kOverlayFont] = 96;
         iBump = c.bump;
         ThisGame.DebugMode = 1;
         ThisGame.UpdateCount = 59;
         ThisGame.RenderCount = 59;
         ThisGame.PolyCountR = 1234;
         ThisGame.SetCol(1, 2, 3);
+        ThisGame.Rect(1, 1, 1);
+        ASys.PolyCount = 5;
         ThisGame.BufferGame();
-        const OverlayText overlay = HandedOverText();
-        EXPECT_EQ(overlay.text, "Update 60fps - Render 60fps - Polys 1234");
-        ASSERT_NE(overlay.first, nullptr);
-        // Starts at x = 8 (alignment 0): the first glyph sits one half-size
-        // lead-in (14 x 0.5) further on.
-        EXPECT_FLOAT_EQ(overlay.first[1] + rw2, 8 + 7);
-        EXPECT_FLOAT_EQ(overlay.first[2] + rh2, c.y);
-        EXPECT_FLOAT_EQ(overlay.first[3], 200);   // size 0.5
+        const std::string line = "Update 60fps - Render 60fps - Polys 1234";
+        ASSERT_EQ(DrawToRT, 1 + static_cast<int>(line.size()));
+        ASys.DrawTo = DrawToRT;   // read the handed-over records back
+        std::copy(DrawR, DrawR + DrawToRT * kDrawRecordDoubles, ASys.Draw);
+        EXPECT_EQ(QueuedText(1), line);
+        const double* first = QueuedRecord(1);
+        EXPECT_EQ(first[0], KindImage);
+        EXPECT_EQ(first[28], 0);
+        EXPECT_NEAR(first[1], 8 + 14 * 0.5 - 400, 1e-3);   // lead-in of half a space
+        EXPECT_NEAR(first[2], c.y - 300, 1e-3);
+        EXPECT_NEAR(first[3], 200, 1e-3);   // size 0.5
+        EXPECT_EQ(first[11], 255);          // the overlay resets the state
         EXPECT_EQ(ThisGame.UpdateCount, 60);
         EXPECT_EQ(ThisGame.RenderCount, 60);
-        EXPECT_EQ(ASys.DrawSet[DS_Colour1 + 1], 255);   // the overlay resets the state
+        EXPECT_EQ(ThisGame.PolyCountR, 5);
+        EXPECT_EQ(ASys.DrawTo, DrawToRT);
+        ASys.DrawTo = 0;
     }
     ThisGame.UpdateCount = 58;
     ThisGame.BufferGame();
-    EXPECT_EQ(HandedOverText().text, "Update 58fps - Render 60fps - Polys 0");
+    ASys.DrawTo = DrawToRT;
+    std::copy(DrawR, DrawR + DrawToRT * kDrawRecordDoubles, ASys.Draw);
+    EXPECT_EQ(QueuedText(0), "Update 58fps - Render 60fps - Polys 5");
 }
 
 TEST_F(Frame, RenderingWithoutAWindowDrawsNothingAndKeepsTheRatio) {
@@ -174,9 +168,3 @@ TEST_F(Frame, RenderingWithoutAWindowDrawsNothingAndKeepsTheRatio) {
 }
 
 }  // namespace
-
-__attribute__((weak)) float VorlCore::Sin(float deg) { return static_cast<float>(std::sin(deg * 0.0174532925)); }
-__attribute__((weak)) float VorlCore::Cos(float deg) { return static_cast<float>(std::cos(deg * 0.0174532925)); }
-__attribute__((weak)) float VorlCore::Atan2(float y, float x) {
-    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)) / 0.017453);
-}
