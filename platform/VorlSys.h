@@ -299,10 +299,10 @@ constexpr int32_t kHttpBodyCap = 1 << 20;
 constexpr int32_t kWebBufferBytes = 10000;
 // Pixel buffers, grab, screenshots (pixels.cpp). The grab and the screenshot
 // read the framebuffer through FrameReader: w x h RGBA bytes, rows bottom to
-// top, of the frame being shown (the front buffer). Tests install their own.
+// top, of the frame being shown. Tests install their own.
 typedef bool (*FrameReaderFn)(int w, int h, unsigned char* out);
 extern FrameReaderFn FrameReader;
-bool ReadFrontBuffer(int w, int h, unsigned char* out);
+bool ReadShownFrame(int w, int h, unsigned char* out);
 
 // Renderer and input (renderer.cpp, input.cpp)
 extern int32_t Wireframe;

@@ -10,18 +10,32 @@
 #include <cstring>
 #include <utility>
 
-FrameReaderFn FrameReader = ReadFrontBuffer;
+FrameReaderFn FrameReader = ReadShownFrame;
 
-// Reads the front buffer: the frame on screen, whether this runs before the
-// next frame is drawn or just after a swap. The back buffer is undefined
-// after a swap, so it is never read here.
-bool ReadFrontBuffer(int w, int h, unsigned char* out) {
+// Reads the frame on screen. The front buffer holds it whether this runs
+// before the next frame is drawn or just after a swap; the back buffer is
+// undefined after a swap on most systems. Some displays (a virtual X server)
+// cannot read their front buffer and give every pixel alpha 0, which a
+// cleared frame never has (it is cleared opaque); there the back buffer is
+// read instead, which such displays keep after a swap.
+static void ReadBuffer(GLenum buffer, int w, int h, unsigned char* out) {
+    glReadBuffer(buffer);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
+}
+
+static bool AllClear(const unsigned char* px, size_t bytes) {
+    for (size_t i = 3; i < bytes; i += 4)
+        if (px[i] != 0) return false;
+    return true;
+}
+
+bool ReadShownFrame(int w, int h, unsigned char* out) {
     if (!window || glfwGetCurrentContext() != window || w <= 0 || h <= 0) return false;
     GLint previous = GL_BACK;
     glGetIntegerv(GL_READ_BUFFER, &previous);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadBuffer(GL_FRONT);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    ReadBuffer(GL_FRONT, w, h, out);
+    if (AllClear(out, static_cast<size_t>(w) * h * 4)) ReadBuffer(GL_BACK, w, h, out);
     glReadBuffer(static_cast<GLenum>(previous));
     return true;
 }

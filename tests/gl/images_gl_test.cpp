@@ -33,7 +33,7 @@ Screen ReadScreen() {
     s.w = ASys.CanvasWidth;
     s.h = ASys.CanvasHeight;
     s.rows.resize(static_cast<size_t>(s.w) * s.h * 4);
-    EXPECT_TRUE(ReadFrontBuffer(s.w, s.h, s.rows.data()));
+    EXPECT_TRUE(ReadShownFrame(s.w, s.h, s.rows.data()));
     return s;
 }
 

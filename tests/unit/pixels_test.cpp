@@ -20,7 +20,7 @@ protected:
         MaxTextureEdge = 4096;
         ASys.Buffer_Create(kBuf, 16);
     }
-    void TearDown() override { FrameReader = ReadFrontBuffer; }
+    void TearDown() override { FrameReader = ReadShownFrame; }
     static constexpr int kBuf = 5;
 
     // Every texel of the buffer that differs from clear, as (x, y) pairs.
