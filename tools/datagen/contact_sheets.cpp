@@ -3,6 +3,7 @@
 // digits, so the art can be looked at as a player sees it.
 #include <lodepng.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,58 @@ bool writeOne(const std::string& dataDir, const std::string& outDir, const Sheet
   return savePng(out, outDir + "/" + (v.out.empty() ? v.name : v.out) + ".png");
 }
 
+// A made-up stretch of level drawn as play draws it: the back layer at size
+// 4 and half opacity, tiles at size 2, sprites at size 4.
+bool writeScene(const std::string& dataDir, const std::string& outDir, int theme) {
+  static const char* rows[12] = {
+      "####################",
+      "#o....v.....g..o.E.#",
+      "#---H---=====-----H#",
+      "#...H.......R..k..H#",
+      "#...H...B..--D-s..H#",
+      "#---H--------i-i--H#",
+      "#.o.H....o.......o.#",
+      "#--------..T...--~~#",
+      "#F.....\\\\......p..L#",
+      "#...^^..\\\\..P...o..#",
+      "#>>>>>##########<<<#",
+      "####################"};
+  const char* keys = "#-Ho^vgEB=~DdsRkiIT\\Pp><FLM";
+  const int tiles[] = {2, 1, 3, 4, 5, 121, 6, 9, 10, 11, 12, 14, 15, 16, 48, 51, 28, 29, 24, 21, 32, 18, 22, 23, 38, 40, 26};
+  Image bg, back, gfx;
+  std::string t = std::to_string(theme);
+  if (!load(dataDir + "/bg-" + t + ".png", bg) || !load(dataDir + "/back_bg-" + t + ".png", back) ||
+      !load(dataDir + "/gfx.png", gfx))
+    return false;
+  Image out(640, 384);
+  Canvas cv(out);
+  cv.clear(rgb(0, 0, 0));
+  for (int y = 0; y < 384; y++)
+    for (int x = 0; x < 640; x++) cv.blend(x, y, withAlpha(back.get((x / 4) % 128, (y / 4) % 128), 128));
+  auto frame = [&](Image& sheet, int cellSize, int f, int px, int py, int scale, bool mirror) {
+    int cols = sheet.w / cellSize;
+    int sx = (f % cols) * cellSize, sy = (f / cols) * cellSize;
+    for (int j = 0; j < cellSize; j++)
+      for (int i = 0; i < cellSize; i++) {
+        Rgba c = sheet.get(sx + (mirror ? cellSize - 1 - i : i), sy + j);
+        if (c.a) cv.blendFill(px + i * scale, py + j * scale, scale, scale, c);
+      }
+  };
+  for (int r = 0; r < 12; r++)
+    for (int c = 0; c < 20; c++) {
+      const char* k = std::strchr(keys, rows[r][c]);
+      if (rows[r][c] == '.' || rows[r][c] == 0 || !k) continue;
+      frame(bg, 16, tiles[k - keys], c * 32, r * 32, 2, false);
+    }
+  frame(gfx, 8, 0, 2 * 32 + 2, 6 * 32, 4, false);     // player standing
+  frame(gfx, 8, 20, 12 * 32, 1 * 32, 4, false);       // hanging from the grip
+  frame(gfx, 8, 216, 6 * 32, 9 * 32, 4, true);        // walker
+  frame(gfx, 8, 208, 9 * 32, 5 * 32 + 8, 4, false);   // bat
+  frame(gfx, 8, 212, 17 * 32, 6 * 32, 4, false);      // jack
+  frame(gfx, 8, 192, 15 * 32, 8 * 32, 4, false);      // dart
+  return savePng(out, outDir + "/scene-" + t + ".png");
+}
+
 }  // namespace
 
 bool writeContactSheets(const std::string& dataDir, const std::string& outDir) {
@@ -77,5 +130,6 @@ bool writeContactSheets(const std::string& dataDir, const std::string& outDir) {
   views.push_back({"bg-1", "bg-1-zoom", 16, 5, 136});
   bool ok = true;
   for (const auto& v : views) ok = writeOne(dataDir, outDir, v) && ok;
+  for (int t = 1; t <= 14; t++) ok = writeScene(dataDir, outDir, t) && ok;
   return ok;
 }

@@ -47,7 +47,7 @@ Mask dilate(const Mask& a, int r) {
 // ramp, a thick dark outline and a soft drop shadow.
 void blockTitle(Canvas& cv, int cx, int top, const char* s, int scale, Rgba c0, Rgba c1, Rgba outline) {
   const int pad = scale;
-  Mask ink = textMask(s, scale, pad);
+  Mask ink = dilate(textMask(s, scale, pad), std::max(1, scale / 5));  // fuller strokes
   Mask out = dilate(ink, std::max(2, scale / 3));
   int x0 = cx - ink.w / 2, y0 = top - pad;
   int sh = std::max(3, scale / 2);
@@ -63,16 +63,9 @@ void blockTitle(Canvas& cv, int cx, int top, const char* s, int scale, Rgba c0, 
       if (!ink.at(x, y)) continue;
       float t = (y - pad) / (float)(7 * scale);
       Rgba c = mix(c0, c1, std::min(1.f, std::max(0.f, t)));
-      int lx = (x - pad) % scale, ly = (y - pad) % scale;
-      // bevel only where the block meets an empty neighbour
-      bool up = !ink.at(x, y - scale + ly - ly) || true;
-      (void)up;
-      bool edgeTop = ly < b && !ink.at(x, y - ly - 1);
-      bool edgeLeft = lx < b && !ink.at(x - lx - 1, y);
-      bool edgeBot = ly >= scale - b && !ink.at(x, y - ly + scale);
-      bool edgeRight = lx >= scale - b && !ink.at(x - lx + scale, y);
-      if (edgeTop || edgeLeft) c = shade(c, 1.35f);
-      else if (edgeBot || edgeRight) c = shade(c, 0.7f);
+      // bevel: lit where the stroke meets space above or to the left
+      if (!ink.at(x, y - b) || !ink.at(x - b, y)) c = shade(c, 1.35f);
+      else if (!ink.at(x, y + b) || !ink.at(x + b, y)) c = shade(c, 0.7f);
       cv.put(x0 + x, y0 + y, c);
     }
 }
@@ -121,10 +114,14 @@ void gear(Canvas& cv, float cx, float cy, float r, int teeth, Rgba c, Rgba hole)
 }
 
 void speaker(Canvas& cv, int ox, int oy, Rgba c) {
-  cv.fill(ox + 4, oy + 12, 5, 8, c);
-  for (int i = 0; i < 7; i++) cv.vline(ox + 9 + i, oy + 12 - i, oy + 19 + i, c);
-  for (int k = 0; k < 2; k++) cv.ring(ox + 16, oy + 16, 4.f + k * 4, 5.2f + k * 4, c);
-  cv.fill(ox + 9, oy + 5, 0, 0, c);
+  cv.fill(ox + 5, oy + 13, 4, 6, c);
+  for (int i = 0; i < 5; i++) cv.vline(ox + 9 + i, oy + 13 - i, oy + 18 + i, c);
+  for (int y = 0; y < 32; y++)
+    for (int x = 16; x < 30; x++) {
+      float dx = x + 0.5f - 13, dy = y + 0.5f - 16;
+      float d = std::sqrt(dx * dx + dy * dy);
+      if ((d >= 5 && d <= 6.6f) || (d >= 9.5f && d <= 11.1f)) cv.put(ox + x, oy + y, c);
+    }
 }
 
 void arrowLeft(Canvas& cv, int cx, int cy, int len, int thick, Rgba c) {
@@ -171,20 +168,29 @@ Image makeFrameworkLogo() {
   roundRect(cv, 40, 40, 720, 720, 90, rgb(18, 10, 40, 235));
   roundRect(cv, 56, 56, 688, 688, 78, rgb(44, 26, 92));
   roundRect(cv, 64, 64, 672, 330, 70, rgb(70, 44, 140, 120));
-  // emblem: a V made of nested frames
-  for (int k = 0; k < 4; k++) {
-    Rgba c = mix(rgb(120, 240, 220), rgb(255, 255, 255), k / 4.f);
-    int inset = k * 34;
-    for (int t = 0; t < 18; t++) {
-      float u = t / 17.f;
-      int x1 = 180 + inset + (int)(u * (220 - inset));
-      int y1 = 150 + (int)(u * (290 - inset));
-      cv.fill(x1, y1, 22, 22, c);
-      int x2 = 620 - inset - (int)(u * (220 - inset));
-      cv.fill(x2 - 22, y1, 22, 22, c);
+  // emblem: a bold V inside a square frame, like a picture in its frame
+  auto segDist = [](float px, float py, float ax, float ay, float bx, float by) {
+    float dx = bx - ax, dy = by - ay;
+    float t = std::max(0.f, std::min(1.f, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)));
+    float qx = ax + t * dx - px, qy = ay + t * dy - py;
+    return std::sqrt(qx * qx + qy * qy);
+  };
+  for (int y = 110; y < 480; y++)
+    for (int x = 200; x < 600; x++) {
+      float fx = x + 0.5f, fy = y + 0.5f;
+      // frame: a square ring with rounded corners
+      float qx = std::max(std::fabs(fx - 400) - 150, 0.f), qy = std::max(std::fabs(fy - 290) - 150, 0.f);
+      float box = std::sqrt(qx * qx + qy * qy) + std::min(std::max(std::fabs(fx - 400) - 150, std::fabs(fy - 290) - 150), 0.f);
+      if (box > -14 && box < 14 && !(fy > 150 && fy < 430 && std::fabs(fx - 400) < 110 && fy < 250))
+        cv.put(x, y, rgb(120, 220, 210));
+      float d = std::min(segDist(fx, fy, 300, 180, 400, 400), segDist(fx, fy, 500, 180, 400, 400));
+      if (d < 34) {
+        float t = (fy - 180) / 220.f;
+        Rgba c = mix(rgb(255, 255, 255), rgb(150, 240, 220), std::max(0.f, std::min(1.f, t)));
+        if (d > 28) c = shade(c, 0.75f);
+        cv.put(x, y, c);
+      }
     }
-  }
-  cv.fill(370, 430, 60, 30, rgb(255, 255, 255));
   blockTitle(cv, 400, 530, "VorlFrame", 10, rgb(255, 255, 255), rgb(180, 200, 255), rgb(20, 10, 40));
   drawTextCentred(cv, 400, 660, "GAME FRAMEWORK", rgb(170, 160, 220), 4);
   return im;
@@ -545,7 +551,7 @@ Image makePackCells() {
 Image makeMenuButtons() {
   Image im(192, 128);
   struct B { Rgba base; const char* label; };
-  const B bs[6] = {{rgb(210, 130, 40), "PACKS"}, {rgb(60, 150, 90), "MINE"},  {rgb(60, 110, 200), "ONLINE"},
+  const B bs[6] = {{rgb(210, 130, 40), "PACKS"}, {rgb(60, 150, 90), "MY OWN"},  {rgb(60, 110, 200), "ONLINE"},
                    {rgb(150, 80, 170), "1 JUMP"}, {rgb(150, 80, 170), "2 JUMP"}, {rgb(190, 70, 70), "EDIT"}};
   for (int f = 0; f < 6; f++) {
     Canvas c = cell(im, 64, f);

@@ -223,26 +223,26 @@ void drawSphere(Canvas& cv) {
   cv.softDisc(6, 6, 1.4f, rgb(255, 255, 240));
 }
 
-// Spikes standing on the bottom of the cell, points up.
+// Spikes standing on the bottom of the cell, points up: four steel cones
+// with a lit left face, a shaded right face and red-stained tips.
 void drawSpikesUp(Canvas& cv) {
-  cv.fill(0, 14, 16, 2, kSteelDark);
-  cv.hline(0, 15, 14, kSteel);
+  const int tip = 4, base = 13;
   for (int s = 0; s < 4; s++) {
-    int x0 = s * 4;
-    for (int y = 0; y < 8; y++) {
-      int half = y / 4;  // 0..1 as it widens
-      int top = 6 + y;
-      (void)half;
-      int w = (y + 1) / 2;  // widening with depth
-      for (int x = x0 + 2 - w; x < x0 + 2 + w; x++) {
-        Rgba c = x < x0 + 2 ? kSteelLight : kSteel;
-        if (x == x0 + 2 - w || x == x0 + 1 + w) c = kSteelDark;
-        cv.put(x, top, c);
+    float cx = s * 4 + 2.0f;
+    for (int y = tip; y <= base; y++) {
+      float hw = 0.5f + 1.6f * (y - tip) / (float)(base - tip);
+      for (int x = s * 4; x < s * 4 + 4; x++) {
+        float d = x + 0.5f - cx;
+        if (std::fabs(d) > hw) continue;
+        Rgba c = d < 0 ? kSteelLight : kSteel;
+        if (std::fabs(d) > hw - 0.7f) c = kSteelDark;
+        if (y <= tip + 1) c = rgb(214, 52, 52);
+        cv.put(x, y, c);
       }
     }
-    cv.put(x0 + 1, 6, rgb(220, 60, 60));
-    cv.put(x0 + 2, 6, rgb(220, 60, 60));
   }
+  cv.fill(0, 14, 16, 2, kSteelDark);
+  cv.hline(0, 15, 14, kSteel);
 }
 
 // A grip: a hand-hold bar under the top edge of the cell.
@@ -506,7 +506,7 @@ void drawSpring(Canvas& cv, bool high, int ext) {
   Rgba pad = high ? rgb(230, 60, 60) : rgb(60, 200, 90);
   Rgba coil = kSteel;
   cv.fill(2, 14, 12, 2, kSteelDark);
-  int restH = high ? 6 : 3;
+  int restH = high ? 7 : 5;
   int h = restH + ext * (high ? 2 : 3);
   int top = 14 - h;
   for (int y = top + 2; y < 14; y++) {
@@ -575,37 +575,39 @@ void drawIcedBrick(Canvas& cv) {
   cv.line(10, 9, 12, 11, rgb(240, 250, 255));
 }
 
-// See-saw flap: a one-way flap that lets the player through one way only.
-// `dir` +1 lets him pass moving right (blocks moving left), -1 the other way.
+// See-saw flap: a one-way flap hinged at the top that lets the player
+// through one way only. `dir` +1 lets him pass moving right (it blocks moving
+// left: a stop on its left), -1 the other way. Active: swung up level.
 void drawSeeSaw(Canvas& cv, int dir, bool active) {
-  Rgba wood = rgb(200, 150, 80), dark = rgb(120, 80, 36), pin = kSteelLight;
-  cv.fill(7, 0, 2, 2, kSteelDark);
+  Rgba wood = rgb(214, 164, 90), dark = rgb(120, 78, 34), light = rgb(246, 206, 140);
+  cv.fill(6, 0, 4, 2, kSteelDark);
+  cv.put(7, 1, kSteelLight);
   if (active) {
-    // tipped: the flap swung up level
     int x0 = dir > 0 ? 8 : 0;
-    cv.fill(x0, 1, 8, 2, wood);
+    cv.fill(x0, 1, 8, 3, wood);
+    cv.hline(x0, x0 + 7, 1, light);
     cv.hline(x0, x0 + 7, 3, dark);
-    cv.put(8, 1, pin);
   } else {
-    for (int y = 2; y < 15; y++) {
-      int x = 7 + (dir > 0 ? (y - 2) / 5 : -(y - 2) / 5);
+    for (int y = 2; y < 16; y++) {
+      int x = 7 + (dir > 0 ? (y - 2) / 6 : -(y - 2) / 6);
+      cv.put(x - 1, y, light);
       cv.put(x, y, wood);
       cv.put(x + 1, y, dark);
     }
-    cv.put(7, 1, pin);
+    // the stop that holds it on the blocked side
+    int sx = dir > 0 ? 3 : 11;
+    cv.fill(sx, 11, 2, 5, rgb(200, 60, 50));
+    cv.put(sx, 11, rgb(240, 110, 100));
   }
-  // arrow showing the way through
-  Rgba a = rgb(120, 230, 110, active ? 120 : 230);
-  int ax = dir > 0 ? 12 : 3;
-  cv.put(ax, 10, a);
-  cv.put(ax - dir, 9, a);
-  cv.put(ax - dir, 11, a);
-  cv.hline(ax - 3 * dir, ax, 10, a);
-  // the blocked side is barred
-  Rgba b = rgb(230, 70, 60, active ? 100 : 200);
-  int bx = dir > 0 ? 2 : 13;
-  cv.vline(bx, 12, 14, b);
-  cv.vline(bx + (dir > 0 ? 1 : -1), 12, 14, b);
+  // chevrons showing the way through
+  Rgba a = rgb(130, 236, 110, active ? 110 : 240);
+  for (int k = 0; k < 2; k++) {
+    int ax = dir > 0 ? 10 + k * 3 : 5 - k * 3;
+    for (int i = 0; i < 3; i++) {
+      cv.put(ax + (dir > 0 ? i : -i), 6 + i, a);
+      cv.put(ax + (dir > 0 ? i : -i), 10 - i, a);
+    }
+  }
 }
 
 // Teleporter pad with a column of light; `phase` 0..3 animates the rings.
@@ -627,18 +629,23 @@ void drawTeleporter(Canvas& cv, int phase, bool inUse) {
   cv.hline(3, 12, 14, shade(light, 0.9f));
 }
 
-// Flame nozzle facing up (turned for the other ways).
+// Flame nozzle facing up (turned for the other ways): a hazard-striped
+// block with a nozzle glowing at its mouth.
 void drawFlameNozzle(Canvas& cv, const Theme& th) {
-  Rgba m = mix(kSteelDark, th.wall, 0.3f);
-  bevel(cv, 0, 4, 16, 12, m, 1.4f, 0.55f);
-  cv.fill(4, 0, 8, 5, kSteel);
-  cv.hline(4, 11, 0, kSteelLight);
-  cv.fill(6, 0, 4, 3, rgb(30, 20, 20));
-  cv.put(7, 1, rgb(255, 150, 40));
-  cv.put(8, 1, rgb(255, 210, 80));
-  cv.put(7, 0, rgb(255, 110, 30));
-  // heat stripes
-  for (int x = 2; x < 14; x += 3) cv.line(x, 14, x + 2, 8, rgb(230, 90, 40, 160));
+  Rgba m = mix(rgb(70, 62, 62), th.wall, 0.25f);
+  bevel(cv, 0, 5, 16, 11, m, 1.4f, 0.55f);
+  for (int y = 12; y < 14; y++)
+    for (int x = 1; x < 15; x++) cv.put(x, y, ((x + y) / 2) % 2 ? rgb(44, 34, 34) : rgb(236, 184, 44));
+  cv.fill(6, 7, 4, 3, rgb(40, 30, 30));
+  cv.fill(7, 8, 2, 1, rgb(255, 110, 30));
+  cv.fill(4, 2, 8, 4, kSteel);
+  cv.hline(4, 11, 2, kSteelLight);
+  cv.vline(11, 2, 5, kSteelDark);
+  cv.vline(4, 2, 5, kSteelLight);
+  cv.fill(5, 0, 6, 2, kSteelDark);
+  cv.fill(6, 0, 4, 2, rgb(255, 140, 40));
+  cv.put(7, 0, rgb(255, 232, 130));
+  cv.put(8, 0, rgb(255, 232, 130));
 }
 
 // Dart launcher facing left (mirrored for right).
