@@ -92,7 +92,7 @@ std::vector<float> make(int slot) {
       v.expDecay = 8;
       v.release = 0.04f;
       fx.add(0, v);
-      finish(fx.buf, 0.55f);
+      finish(fx.buf, 0.45f);
       return fx.buf;
     }
     case 4: {  // sphere: bright two-note chime
@@ -121,7 +121,7 @@ std::vector<float> make(int slot) {
       Voice n = pluck(Noise, 1600, 0.25f, 0.4f, 10);
       n.f1 = 300;
       fx.add(0, n);
-      finish(fx.buf, 0.6f);
+      finish(fx.buf, 0.5f);
       return fx.buf;
     }
     case 7: {  // hand over hand: a light swish
@@ -167,7 +167,7 @@ std::vector<float> make(int slot) {
       n.release = 0.05f;
       fx.add(0, n);
       fx.add(0, tone(Triangle, 900, 500, 0.3f, 0.15f));
-      finish(fx.buf, 0.4f);
+      finish(fx.buf, 0.32f);
       return fx.buf;
     }
     case 12:
@@ -192,7 +192,7 @@ std::vector<float> make(int slot) {
       Voice v = tone(Pulse, 1400, 380, 0.06f, 0.35f);
       v.duty = 0.125f;
       fx.add(0, v);
-      finish(fx.buf, 0.45f);
+      finish(fx.buf, 0.38f);
       return fx.buf;
     }
     case 15: {  // dart hits a wall: tink
@@ -257,7 +257,7 @@ std::vector<float> make(int slot) {
       Voice v = tone(Pulse, 880, 880, 0.07f, 0.5f);
       v.duty = 0.5f;
       fx.add(0, v);
-      finish(fx.buf, 0.45f);
+      finish(fx.buf, 0.32f);
       return fx.buf;
     }
     case 22: {  // explosion
