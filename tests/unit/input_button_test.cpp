@@ -4,10 +4,8 @@
 #include "FakeInput.h"
 #include "MyGame.h"
 
-// Stand-ins until the drawing calls land.
-float ViewScale = 0.0f;
-static int DrawImgCalls = 0;
-void VorlCore::DrawImg(int, float, float, int) { DrawImgCalls++; }
+// Records the button queued (a loaded slot draws one image record per call).
+#define DrawImgCalls (ASys.DrawTo)
 
 namespace {
 
@@ -18,8 +16,10 @@ protected:
         ViewScale = 2.0f / 800.0f;
         ASys.DrawSet[DS_SizeX] = 1.0f / ViewScale;
         ASys.iFramesSquare[7] = 64;
+        ASys.iFrames[7] = 1;
         ASys.iFramesSquare[3] = 0;
-        DrawImgCalls = 0;
+        ASys.iFrames[3] = -1;
+        ASys.DrawTo = 0;
     }
     void Pointer(float x, float y, bool down) {
         ASys.Touch[0][PointerX] = x;
@@ -55,7 +55,7 @@ TEST_F(ImageButton, UnloadedSlotTestsASquareOfSideZero) {
     EXPECT_EQ(g.Button(3, 300, 200, 0), 1);
     Pointer(301, 200, true);
     EXPECT_EQ(g.Button(3, 300, 200, 0), 0);
-    EXPECT_EQ(DrawImgCalls, 2);
+    EXPECT_EQ(DrawImgCalls, 0);   // nothing to draw from an unloaded slot
 }
 
 TEST_F(ImageButton, SlotsOutsideZeroToNinetyNineGiveZeroAndDrawNothing) {
