@@ -466,14 +466,3 @@ TEST_F(Renderer, WireFrameOutlinesUntexturedTriangles) {
 }
 
 }  // namespace
-
-// Stand-ins until the screenshot and grab code is linked in; the real ones
-// take precedence.
-__attribute__((weak)) void VorlSys::Screenshot() {}
-__attribute__((weak)) void VorlSys::GrabBuffer() {}
-__attribute__((weak)) void VorlCore::Text(float, float, const std::string&, float) {}
-__attribute__((weak)) float VorlCore::Sin(float deg) { return static_cast<float>(std::sin(deg * 0.0174532925)); }
-__attribute__((weak)) float VorlCore::Cos(float deg) { return static_cast<float>(std::cos(deg * 0.0174532925)); }
-__attribute__((weak)) float VorlCore::Atan2(float y, float x) {
-    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)) / 0.017453);
-}
