@@ -228,6 +228,25 @@ TEST_F(Music, LoopingWavTrackStartsOverAtItsSampleData) {
     EXPECT_FALSE(log.contains("Error")) << log.text();
 }
 
+TEST_F(Music, ASourceThatRanDryStartsAfreshInsteadOfReplaying) {
+    WriteBytesTo(AudioFile("B.wav"), WavTrack(16384 * 8));
+    ThisGame.PlayMusic("B.wav");
+    ThisGame.MusicPitch(4.0f);  // play the four blocks out quickly
+    for (int i = 0; i < 3; i++) ThisGame.MusicHandler();
+    ASSERT_EQ(MusicSourceInt(AL_BUFFERS_QUEUED), 4);
+    // The pump is held up (no focus) until everything queued has played.
+    for (int wait = 0; wait < 500 && MusicSourceInt(AL_SOURCE_STATE) == AL_PLAYING; wait++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(MusicSourceInt(AL_SOURCE_STATE), AL_PLAYING);
+    ThisGame.MusicHandler();
+    // Only the fresh block is queued, so nothing already heard plays again.
+    EXPECT_EQ(MusicSourceInt(AL_BUFFERS_QUEUED), 1);
+    EXPECT_EQ(MusicSourceInt(AL_SOURCE_STATE), AL_PLAYING);
+    EXPECT_EQ(ASys.MusicBufferTo, 1);
+    EXPECT_EQ(ASys.MusicPlaying, 1);
+    EXPECT_FALSE(log.contains("Buffer Error")) << log.text();
+}
+
 TEST_F(Music, UnusableWavTracksAreRefused) {
     struct { const char* name; Bytes bytes; } cases[] = {
         {"NotPcm.wav", Riff({Chunk("fmt ", FmtPayload(3, 2, 44100, 16)),
