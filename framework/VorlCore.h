@@ -187,6 +187,11 @@ public:
     void Text(float x, float y, float v);
     void Text(float x, float y, float v, float align);
     void Text(float x, float y, float v, float align, float extra);
+    // A double (a literal such as 1.5) would be ambiguous among the int,
+    // float and char forms; it is written as the float.
+    void Text(float x, float y, double v) { Text(x, y, static_cast<float>(v)); }
+    void Text(float x, float y, double v, float align) { Text(x, y, static_cast<float>(v), align); }
+    void Text(float x, float y, double v, float align, float extra) { Text(x, y, static_cast<float>(v), align, extra); }
     void Text(float x, float y, char ch, float align, float extra);
     void Text(float x, float y, char ch);
     void Text(float x, float y, char ch, float align);
@@ -209,6 +214,7 @@ public:
 
     // ---- input (input.cpp) ----
     void PollInput(int invertY);
+    void NameNextScreenshot();    // builds ASys.ScreenshotName
     int32_t PlayKey(int flag);
     int32_t PlayKeyAll(int flag);
     float Joy(int n);
@@ -357,3 +363,10 @@ extern int32_t rw2, rh2;          // half canvas size after the trims
 extern int32_t iBump;             // trim of this frame
 extern int32_t RenderCountLive;
 extern int32_t UpdateCountLive;
+// Connection gate of GetURL (url.cpp): after a failed exchange the next three
+// calls answer empty at once.
+extern int32_t CanConnect;
+extern int32_t ConnectRetry;
+// Advance widths of the bitmap font by character code - 32 (text.cpp).
+enum { kFontWidths = 136 };
+extern const int32_t fontw[kFontWidths];

@@ -59,13 +59,22 @@ float VorlCore::Rnd(float a, float b) {
 
 float VorlCore::Rnd(float x) { return Rnd(0.0f, x); }
 
-int VorlCore::Rand(int a, int b) {
-    return static_cast<int>(std::floor(Rnd(static_cast<float>(a), static_cast<float>(b) + 0.9999f)));
+// The whole number below a draw over a..b + 0.9999, kept within a..b: in
+// single precision a wide range can round past its upper end, and a value
+// beyond the integers must not be cut to one.
+static int WholeWithin(float v, int a, int b) {
+    double lo = a < b ? a : b, hi = a < b ? b : a;
+    double w = std::floor(static_cast<double>(v));
+    if (!(w >= lo)) w = lo;
+    if (w > hi) w = hi;
+    return static_cast<int>(w);
 }
 
-int VorlCore::Rand(int x) {
-    return static_cast<int>(std::floor(Rnd(0.0f, static_cast<float>(x) + 0.9999f)));
+int VorlCore::Rand(int a, int b) {
+    return WholeWithin(Rnd(static_cast<float>(a), static_cast<float>(b) + 0.9999f), a, b);
 }
+
+int VorlCore::Rand(int x) { return WholeWithin(Rnd(0.0f, static_cast<float>(x) + 0.9999f), 0, x); }
 
 float VorlCore::tRnd(float a, float b) {
     int64_t t = static_cast<int64_t>(RandClockSeed) + 1;
@@ -89,9 +98,7 @@ float VorlCore::tRnd(float a, float b) {
 float VorlCore::tRnd(float x) { return tRnd(0.0f, x); }
 
 int VorlCore::tRand(int a, int b) {
-    return static_cast<int>(std::floor(tRnd(static_cast<float>(a), static_cast<float>(b) + 0.9999f)));
+    return WholeWithin(tRnd(static_cast<float>(a), static_cast<float>(b) + 0.9999f), a, b);
 }
 
-int VorlCore::tRand(int x) {
-    return static_cast<int>(std::floor(tRnd(0.0f, static_cast<float>(x) + 0.9999f)));
-}
+int VorlCore::tRand(int x) { return WholeWithin(tRnd(0.0f, static_cast<float>(x) + 0.9999f), 0, x); }

@@ -4,14 +4,296 @@
 
 #include "VorlCore.h"
 
+// ---- modes and screens ----
+
+// The top-level mode; any other value runs no mode step.
+enum GameMode {
+    ModeMenu = 0,          // main menu, or "Saving" while a save runs
+    ModeLeaveToMenu = 1,   // back to the main menu
+    ModeAward = 4,         // outfit award screen and ending
+    ModePlay = 10,         // play or the editor's screens, by SubMode
+    ModeStartGame = 11,    // start the chosen pack at its first level
+    ModeAfterLevel = 15    // next level, retry, award or menu
+};
+
+// Within ModePlay.
+enum SubMode { SubModeNone = 0, SubModeEdit = 1, SubModePlay = 2 };
+
+enum EditState { EditNone = 0, EditEditing = 1, EditTestPlay = 2 };
+
+// The screen run within SubModeEdit.
+enum EditorEntry { EditorEntryEditor = 0, EditorEntryPackName = 1, EditorEntryAuthor = 2 };
+
+// Overlay pages; while one is open it runs instead of the mode step.
+enum MenuPage { PageNone = 0, PageOptions = 1, PageRedefineKeys = 3, PageEnterYourName = 4 };
+
+enum PackSet { PackSetNone = -1, PackSetOwn = 0, PackSetOnline = 1, PackSetBuiltIn = 2 };
+
+// Global pack ids: built-in pack n is n, own pack n is 100 + n, downloaded
+// pack n is 2100 + n. The id indexes the pack's result.
+enum PackId { PackIdBuiltIn = 0, PackIdOwn = 100, PackIdOnline = 2100 };
+
+// ---- tiles ----
+
+// The type of a grid cell (layer 0). 0..53 are placed by level authors;
+// the larger values are states made by the level load and by play.
+enum TileType {
+    TileNothing = 0, TileFloor = 1, TileWall = 2, TileLadder = 3, TileSphere = 4,
+    TileSpike = 5, TileGrip = 6, TilePopUpBlock = 7, TileStart = 8, TileExit = 9,
+    TilePushable = 10, TileBridge = 11, TileCrumblingFloor = 12, TileTunnel = 13,
+    TileDoorClosed = 14, TileDoorOpen = 15, TileSwitchOpen = 16, TileSwitchClosed = 17,
+    TilePlungerSlow = 18, TilePlungerQuick = 19, TileSlideLeft = 20, TileSlideRight = 21,
+    TileTravellatorRight = 22, TileTravellatorLeft = 23, TileSpringHigh = 24,
+    TileSpringLow = 25, TileMine = 26, TilePushableMine = 27, TileIcedBar = 28,
+    TileIcedBrick = 29, TileSeeSawLeft = 30, TileSeeSawRight = 31, TileTeleporter = 32,
+    TileFlameLeft = 36, TileFlameRight = 37, TileFlameUp = 38, TileFlameDown = 39,
+    TileDartLeft = 40, TileDartRight = 41, TileBat = 42, TileJack = 43, TileWalker = 44,
+    TileGateRed = 48, TileGateGreen = 49, TileGateBlue = 50,
+    TileKeyRed = 51, TileKeyGreen = 52, TileKeyBlue = 53,
+    // states
+    TileBurst = 65,
+    TileCrumbling1 = 92, TileCrumbling2 = 93, TileCrumbling3 = 94,
+    TileMineLit1 = 102, TileMineLit2 = 103, TileMineLit3 = 104,
+    TilePushableMineLit1 = 105, TilePushableMineLit2 = 106, TilePushableMineLit3 = 107,
+    TileBridgeGone = 109,
+    TileSpikeWallLeft = 120, TileSpikeCeiling = 121, TileSpikeWallRight = 122,
+    TileGripWallLeft = 123, TileGripWallRight = 124, TileLadderBar = 125,
+    TileSeeSawActive = 128, TileTeleporterUsed = 132
+};
+
+// Named elements of the PlayState block.
+enum PlayStateIndex {
+    PlayerX = 1, PlayerY = 2,
+    PlayerOffsetX = 3, PlayerOffsetY = 4,
+    Facing = 5,
+    PlayerFrame = 6,
+    MoveState = 7,
+    PlayerPixelX = 8, PlayerPixelY = 9,
+    PushPullMode = 15,
+    MoveTick = 17,
+    StepSoundMark = 25,
+    LevelWidth = 61, LevelHeight = 62, LevelStride = 63, LevelRows = 64,
+    LevelStartTimer = 82,
+    JumpRightLatch = 101, JumpLeftLatch = 102,
+    LevelOutcome = 190,
+    LevelOutcomeTimer = 191,
+    Inventory = 200,       // 200..207
+    HudAtBottom = 208,
+    PrevPlayerX = 301, PrevPlayerY = 302,
+    GiveUpClock = 350, GiveUpNextBeep = 351,
+    GridScrollY = 399,
+    TutorialStep = 449
+};
+
+enum LevelOutcomeValue {
+    OutcomeCrushed = -2, OutcomeKilled = -1, OutcomePlaying = 0, OutcomeExit = 1
+};
+
+// Sizes of the play field and the pack text.
+enum {
+    kGridWidth = 39,            // columns in play
+    kGridHeight = 24,           // rows in play
+    kGridRowCells = 50,         // cells from one grid row to the next in Map
+    kGridRowsHeld = 50,         // rows Map has room for
+    kCellLayers = 10,
+    kMapFloats = kGridRowCells * kGridRowsHeld * kCellLayers,
+    kPackStride = 40,           // characters per stored row: 39 cells and the row check
+    kPackRows = 25,             // rows per level block: 24 grid rows and the data row
+    kLevelChars = 1024,         // characters per level block
+    kPackLevels = 4,
+    kPackChars = kPackLevels * kLevelChars,   // 4,096
+    kPackTextBytes = 4100,
+    kDataRow = 960,             // offset of the data row within a level block
+    kPackRecordBytes = 4098,    // pack text and CR LF
+    kPackFileHeader = 6,        // count, CR, LF
+    kBuiltInPacks = 25,
+    kScoreWords = 22000,
+    kSettings = 200,
+    kObjectRecords = 1025,
+    kStarRecords = 260,
+    kParticleRecords = 260
+};
+
+// ---- settings ----
+
+// Slots of Settings; 0..99 live in the settings file, 100..199 in the save file.
+enum SettingSlot {
+    SfxVolumeSetting = 0,        // 0..10
+    MusicVolumeSetting = 1,      // 0..10
+    InvertYSetting = 10,         // 0 or 1
+    OverscanSetting = 20,        // 0..10
+    DebugStatsSetting = 22,      // 0 or 1
+    MotionReductionSetting = 23, // 0 or 1
+    UserId = 24,                 // 24..26: date word, time word, random word
+    UserIdCheck = 27,
+    PlayerName = 50,             // 50..55: twelve six-bit codes, two per slot
+    PlayCount = 100,
+    SaveFileTag = 101,
+    ControlMode = 105,           // 0 or 1
+    CurrentTheme = 106,          // 1..14
+    UserIdCopy = 124,            // 124..126
+    UserIdCopyCheck = 127,
+    GridCursorSetting = 152      // 152..157: column and row per pack set
+};
+
 class MyGame : public VorlCore {
 public:
+    // ---- canvas size ----
+    float ScreenW, ScreenH;
+
+    // ---- game scalars ----
+    int32_t EditState;
+    int32_t Lives;
+    int32_t StageResult;
+    int32_t EditorObject, EditorPage;
+    int32_t LevelEdited;
+    int32_t AllCollected, AllCollectedPrev;
+    int32_t SwitchCount;
+    int32_t TogglePhase;
+    int32_t EditorToolsOpen;
+    int32_t AwardDelay;
+    int32_t ExitPixelX, ExitPixelY;
+    int32_t FrameTick;
+    int32_t LoadedTheme;
+    int32_t MenuSelected;
+    int32_t GridCol, GridRow;
+    int32_t MenuPackSet;
+    int32_t SelectedPack;
+    int32_t PreviewPack;
+    int32_t EditorEntry;
+    int32_t LevelLoadNote;          // what the level load found (Start, Exit)
+    int32_t EditorNameTimer;
+    int32_t CurPackSet, CurPack, CurLevel;
+    int32_t EditorCursorX, EditorCursorY;
+    int32_t InEditor;
+    int32_t CanUp, CanDown, CanLeft, CanRight, CanJumpLeft, CanJumpRight, HeadRoom;
+    int32_t ThemeCount;
+    int32_t LastLevelRequest;
+    int32_t ObjectSlotCount;
+    float EndingNextBeat, EndingClock, EndingStage;
+
+    // ---- texts ----
+    char EndingText[4100];
+    char PackText[kPackTextBytes];
+
+    // ---- play field ----
+    float Near[10];
+    int32_t PackCount[3];
+    float Objects[kObjectRecords][10];
+    float Map[kMapFloats];
+    float PlayState[1024];
+    float Stars[kStarRecords][10];
+    int32_t StarCount;
+    float Particles[kParticleRecords][10];
+
+    // ---- results, save progress, keyboard ----
+    int32_t ScoreWords[kScoreWords];
+    int32_t SaveStep;
+    int32_t SaveCheck;
+    int32_t KeyboardCol, KeyboardRow, KeyboardShift, KeyboardState;
+
+    // ---- settings and input latches ----
+    int32_t Settings[kSettings];
+    int32_t KeyLatch[100];
+    int32_t TouchLatch[100];
+
+    // ---- frame scalars ----
+    int32_t MouseDownAll;
+    float Delta;
+    int32_t PrevMills, NowMills;
+
+    // ---- mode and screen scalars ----
+    int32_t OptionsLayoutY, OptionsScroll, OptionCount, OptionsDragY;
+    int32_t RedefRow, RedefColumn, RedefCaptureDelay, RedefCaptureTimer, RedefTestTimer;
+    int32_t GameMode;
+    int32_t SubMode;
+    int32_t MenuPage;
+    int32_t OptionSelected;
+    int32_t MenuStage;
+    float LogoScale;
+    int32_t Paused;
+    int32_t PauseChoice;
+    int32_t PauseIdle, PauseSlide, PauseSpin;
+    int32_t EndBannerActive, EndReason;
+    float ScrollX, ScrollY, ScrollTargetX, ScrollTargetY;
+
     // ---- start-up and loader (launch.cpp) ----
     void Launch(const char* programPath);
     void SetHome(const char* programPath);
 
     // ---- default bindings (frontend/key_defaults.cpp) ----
     void KeyDefaults();
+
+    // ---- tile types, grid access, predicates (tiles.cpp) ----
+    void Put(int x, int y, int layer, float value);
+    float isAt(int x, int y, int layer);
+    int isAtLev(int x, int y);
+    void GetMatrix(int x, int y);
+    int isFloor(int t);
+    int isSolid(int t, int dir);
+    int isFloorb(int t);
+    int isLadder(int t);
+    int isBar(int t);
+    int isGrippable(int t);
+    int isDeadly(int t);
+    int isFloor(int x, int y);
+    int isSolid(int x, int y, int dir);
+    int isFloorb(int x, int y);
+    int isLadder(int x, int y);
+    int isGrippable(int x, int y);
+    std::string ObjName();
+    void FlushGame();
+    float PlrVol(int x, int y);
+    void Scroll(float divisor);
+    int GridColumns();            // columns in use, held to what Map holds
+    int GridRows();               // rows in use, held to what Map holds
+
+    // ---- pack text and level store (pack_text.cpp) ----
+    void PutLev(int x, int y, int type);
+    void PutLevDat(int column, int value);
+    int GetLevData(int column);
+    std::string PackName();
+    std::string PackAuthor();
+    void AddChecksums();
+    int CheckChecksums();
+    int RowCheck(int level, int row);   // the check value 1..63 of one grid row
+    int CurLevelBase();                  // start of the current level block, -1 when none
+
+    // ---- pack files and unpacking (pack_files.cpp) ----
+    void LoadPack(int set, int pack);
+    void SaveMine();
+    void SaveNew();
+    void Unpack(const char* packed);
+    int WritePackRecord(const char* fileName, int record, int count);
+
+    // ---- built-in packs (builtin_packs.cpp) ----
+    const char* BuiltInPack(int pack);   // packed text of a built-in pack, nullptr outside 0..24
+
+    // ---- settings file, save file, user id (saves.cpp) ----
+    void Save();
+    void SaveBit();
+    void Load();
+    void FinishSave();                   // runs the pending save to its end at once
+    void SaveAction(int n);              // the work of save step n
+    void DrawSaveSpinner(int s);
+    std::string SaveFileName();
+    float SettingSfxVolume();            // effect volume 0..1
+    float SettingMusicVolume();          // music volume 0..1
+    float SettingOverscan();             // overscan 0..0.2
+    void HoldSettingsInRange();
+
+    // ---- per-pack results (results.cpp) ----
+    int GetScore(int a);
+    void SetScore(int a, int b);
+
+    // ---- name entry (frontend/name_entry.cpp) ----
+    int NameCode(int p);                 // position p (0..11) of the player's name
+    void SetNameCode(int p, int code);
+    std::string ShowName();
+    void StampName();
+
+    // ---- award screen and ending (frontend/award.cpp) ----
+    void ResetStars(int count);
 };
 
 extern MyGame ThisGame;

@@ -226,7 +226,7 @@ extern char TempstrSys[kTempstrSysBytes];
 extern int32_t NETWORK_TIMEOUT;
 extern unsigned char WhiteBlock[256];
 
-// Audio device (sound.cpp)
+// Audio device (audio_device.cpp)
 extern ALCdevice* ALdev;
 extern ALCcontext* ALctx;
 extern unsigned int ALsource[kAudioSources];
@@ -236,6 +236,23 @@ extern int32_t ALbufferActive[kSoundSlots];
 extern int32_t ALChannel;
 extern int32_t ALsourcebuffer[kAudioSources];
 bool AudioReady();   // true while a device, context and sources exist
+
+// WAV reading (sound.cpp), shared by the effects and the music stream. Every
+// read is bounded by the bytes left in the file.
+std::string readTag(FILE* f);            // 4 bytes as text, "" at the end
+int32_t readInt(FILE* f);                // 4 bytes LE, kNoValue at the end
+int32_t readShort(FILE* f);              // 2 bytes LE 0..65535, kNoValue at the end
+int32_t skipBytes(FILE* f, uint32_t n);  // 1 when n bytes were there to skip
+long bytesLeft(FILE* f);                 // bytes from the position to the end
+struct WavFormat {
+    int32_t channels;
+    int32_t rate;
+    int32_t bytesPerSample;
+};
+// Reads "RIFF", "WAVE" and a PCM "fmt " chunk of at least 16 bytes (the rest
+// skipped); 1 when the file is a PCM WAV and the position is past the format.
+int32_t ReadWavFormat(FILE* f, WavFormat* fmt);
+int WavALFormat(const WavFormat& fmt);   // 8/16-bit mono/stereo, else 0
 
 // Key names (bindings.cpp)
 extern std::string KeyName[kKeyNames];
@@ -249,6 +266,9 @@ extern int32_t FileOpen;
 // Render copy of the draw queue (draw_queue.cpp)
 extern double DrawR[kRenderCopyRecords * kDrawRecordDoubles];
 extern int32_t DrawToRT;
+// Copies the draw state snapshot into slots 10..25 of the queue record whose
+// slot 0 is Draw[base].
+void Getdef(int base);
 
 // Image slots (image_slots.cpp). ImageVersion counts changes of a slot's texels:
 // whoever changes Image[slot] or ImageBlur[slot] bumps it, and the renderer
@@ -269,9 +289,31 @@ void MakeBlurCopy(int slot);
 // Largest texture edge the renderer accepts; queried once a GL context exists.
 extern int32_t MaxTextureEdge;
 
+// HTTP (http.cpp). The level-sharing server listens on HttpPort (80); the
+// whole exchange ends after HttpDeadlineMs even while bytes keep arriving, and
+// a reply body is kept up to kHttpBodyCap bytes. Tests point the client at a
+// loopback server on another port and lower the deadline; the game leaves them.
+extern int32_t HttpPort;
+extern int32_t HttpDeadlineMs;
+constexpr int32_t kHttpBodyCap = 1 << 20;
+constexpr int32_t kWebBufferBytes = 10000;
+// Pixel buffers, grab, screenshots (pixels.cpp). The grab and the screenshot
+// read the framebuffer through FrameReader: w x h RGBA bytes, rows bottom to
+// top, of the frame being shown (the front buffer). Tests install their own.
+typedef bool (*FrameReaderFn)(int w, int h, unsigned char* out);
+extern FrameReaderFn FrameReader;
+bool ReadFrontBuffer(int w, int h, unsigned char* out);
+
 // Renderer and input (renderer.cpp, input.cpp)
 extern int32_t Wireframe;
 extern float OverscanScaleX, OverscanScaleY;
+// Statistics of the last frame drawn, for tests and the benchmark: batches
+// begun (one texture each) and texture uploads made.
+extern int32_t BatchCount;
+extern int32_t TextureUploads;
+// Size of debug window shape digit (1..7) on a monitor of the given mode;
+// false for any other digit.
+bool DebugShapeSize(int digit, int monitorW, int monitorH, int* w, int* h);
 
 // ---- test seams ----
 

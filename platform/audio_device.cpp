@@ -50,6 +50,8 @@ void VorlSys::OpenAudio() {
 
 void VorlSys::CloseAudio() {
     Debuglog("Closing OpenAL Audio");
+    // The music's file and decoder are released even without a device.
+    StopMusicSys();
     if (!AudioUp) return;
     for (int i = 0; i < kAudioSources; i++) alSourceStop(ALsource[i]);
     alDeleteSources(kAudioSources, ALsource);

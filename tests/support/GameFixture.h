@@ -1,0 +1,28 @@
+// Helpers for tests of the game object: a fresh heap-allocated MyGame with
+// the identity Begin would give it and its home in a temporary folder.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "MyGame.h"
+#include "TestSupport.h"
+
+// The game object is megabytes: never on the stack.
+inline std::unique_ptr<MyGame> NewGame(const TempDir& home) {
+    std::unique_ptr<MyGame> g(new MyGame());
+    snprintf(g->home, sizeof g->home, "%s", home.path().c_str());
+    snprintf(g->GameTitle, sizeof g->GameTitle, "%s", "Torvane 2018");
+    g->GameNum = 575;
+    g->PlayState[LevelWidth] = 39;
+    g->PlayState[LevelHeight] = 24;
+    g->PlayState[LevelStride] = 40;
+    g->PlayState[LevelRows] = 25;
+    g->CurPackSet = PackSetNone;
+    g->CurPack = -1;
+    g->ScreenW = 800;
+    g->ScreenH = 600;
+    return g;
+}
