@@ -121,7 +121,7 @@ TEST_F(Frame, StatisticsOverlayIsQueuedLastAtHalfSizeInTheBottomLeft) {
     } cases[] = {{0, 592}, {1, 560}, {2, 592}};
     for (const Case& c : cases) {
         PrepareDrawing(ThisGame);
-        ASys.iFrames[0] = 96;   // PrepareDrawing unloads every slot, the font's too
+        ASys.iFrames[0] = 96;
         iBump = c.bump;
         ThisGame.DebugMode = 1;
         ThisGame.UpdateCount = 59;
