@@ -351,6 +351,9 @@ public:
     void SetScore(int a, int b);
 
     // ---- name entry (frontend/name_entry.cpp) ----
+    int NameCode(int p);                 // position p (0..11) of the player's name
+    void SetNameCode(int p, int code);
+    std::string ShowName();
     void StampName();
 
     // ---- award screen and ending (frontend/award.cpp) ----

@@ -9,10 +9,6 @@
 #include "TestSupport.h"
 #include "input_source.h"
 
-// Stand-ins until the drawing calls land.
-float ViewScale = 0.0f;
-void VorlCore::DrawImg(int, float, float, int) {}
-
 namespace {
 
 const char* kProbeTitle = "Torvane input probe";

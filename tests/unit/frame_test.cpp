@@ -1,7 +1,7 @@
 // The frame hand-over and the virtual canvas derived after each render.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "DrawTestSupport.h"
@@ -10,19 +10,20 @@
 
 namespace {
 
-// What the statistics overlay last asked Text to draw.
-struct OverlayCall {
-    int calls = 0;
-    float x = 0, y = 0, align = -1;
+// The text of the glyph records queued from record `first` on (frame n is
+// character n + 32).
+std::string QueuedText(int first) {
     std::string text;
-    float sizeX = 0;
-} Overlay;
+    for (int i = first; i < ASys.DrawTo; i++) text += static_cast<char>(QueuedRecord(i)[29] + 32);
+    return text;
+}
 
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareDrawing(ThisGame);
-        Overlay = OverlayCall{};
+        ASys.FontImage = 0;
+        ASys.iFrames[0] = 96;   // the font slot
     }
 };
 
@@ -111,35 +112,48 @@ TEST_F(Frame, BufferGameHandsOverAndTakesTheLastTriangleCount) {
     EXPECT_EQ(DrawToRT, 1);
     EXPECT_EQ(ThisGame.PolyCountR, 321);
     EXPECT_EQ(ASys.DrawTo, 0);
-    EXPECT_EQ(Overlay.calls, 0);
 }
 
-TEST_F(Frame, StatisticsOverlayIsQueuedAtHalfSizeInTheBottomLeft) {
+TEST_F(Frame, StatisticsOverlayIsQueuedLastAtHalfSizeInTheBottomLeft) {
     struct Case {
         int bump;
         float y;
     } cases[] = {{0, 592}, {1, 560}, {2, 592}};
     for (const Case& c : cases) {
         PrepareDrawing(ThisGame);
+        ASys.iFrames[0] = 96;
         iBump = c.bump;
         ThisGame.DebugMode = 1;
         ThisGame.UpdateCount = 59;
         ThisGame.RenderCount = 59;
         ThisGame.PolyCountR = 1234;
         ThisGame.SetCol(1, 2, 3);
+        ThisGame.Rect(1, 1, 1);
+        ASys.PolyCount = 5;
         ThisGame.BufferGame();
-        EXPECT_EQ(Overlay.text, "Update 60fps - Render 60fps - Polys 1234");
-        EXPECT_EQ(Overlay.x, 8);
-        EXPECT_FLOAT_EQ(Overlay.y, c.y);
-        EXPECT_EQ(Overlay.align, 0);
-        EXPECT_FLOAT_EQ(Overlay.sizeX, 200);   // size 0.5
+        const std::string line = "Update 60fps - Render 60fps - Polys 1234";
+        ASSERT_EQ(DrawToRT, 1 + static_cast<int>(line.size()));
+        ASys.DrawTo = DrawToRT;   // read the handed-over records back
+        std::copy(DrawR, DrawR + DrawToRT * kDrawRecordDoubles, ASys.Draw);
+        EXPECT_EQ(QueuedText(1), line);
+        const double* first = QueuedRecord(1);
+        EXPECT_EQ(first[0], KindImage);
+        EXPECT_EQ(first[28], 0);
+        EXPECT_NEAR(first[1], 8 + 14 * 0.5 - 400, 1e-3);   // lead-in of half a space
+        EXPECT_NEAR(first[2], c.y - 300, 1e-3);
+        EXPECT_NEAR(first[3], 200, 1e-3);   // size 0.5
+        EXPECT_EQ(first[11], 255);          // the overlay resets the state
         EXPECT_EQ(ThisGame.UpdateCount, 60);
         EXPECT_EQ(ThisGame.RenderCount, 60);
-        EXPECT_EQ(ASys.DrawSet[DS_Colour1 + 1], 255);   // the overlay resets the state
+        EXPECT_EQ(ThisGame.PolyCountR, 5);
+        EXPECT_EQ(ASys.DrawTo, DrawToRT);
+        ASys.DrawTo = 0;
     }
     ThisGame.UpdateCount = 58;
     ThisGame.BufferGame();
-    EXPECT_EQ(Overlay.text, "Update 58fps - Render 60fps - Polys 0");
+    ASys.DrawTo = DrawToRT;
+    std::copy(DrawR, DrawR + DrawToRT * kDrawRecordDoubles, ASys.Draw);
+    EXPECT_EQ(QueuedText(0), "Update 58fps - Render 60fps - Polys 5");
 }
 
 TEST_F(Frame, RenderingWithoutAWindowDrawsNothingAndKeepsTheRatio) {
@@ -155,21 +169,3 @@ TEST_F(Frame, RenderingWithoutAWindowDrawsNothingAndKeepsTheRatio) {
 }
 
 }  // namespace
-
-// Stand-in for the bitmap-font text call until the text engine is linked in:
-// records what the overlay asked for. The real one takes precedence.
-__attribute__((weak)) void VorlCore::Text(float x, float y, const std::string& s, float align) {
-    Overlay.calls += 1;
-    Overlay.x = x;
-    Overlay.y = y;
-    Overlay.text = s;
-    Overlay.align = align;
-    Overlay.sizeX = ASys.DrawSet[DS_SizeX];
-}
-__attribute__((weak)) void VorlSys::Screenshot() {}
-__attribute__((weak)) void VorlSys::GrabBuffer() {}
-__attribute__((weak)) float VorlCore::Sin(float deg) { return static_cast<float>(std::sin(deg * 0.0174532925)); }
-__attribute__((weak)) float VorlCore::Cos(float deg) { return static_cast<float>(std::cos(deg * 0.0174532925)); }
-__attribute__((weak)) float VorlCore::Atan2(float y, float x) {
-    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)) / 0.017453);
-}

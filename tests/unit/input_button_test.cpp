@@ -4,10 +4,10 @@
 #include "FakeInput.h"
 #include "MyGame.h"
 
-// Records the button queued (a loaded slot draws one image record per call).
-#define DrawImgCalls (ASys.DrawTo)
-
 namespace {
+
+// Records queued: a loaded slot draws one image record per call.
+int Queued() { return ASys.DrawTo; }
 
 class ImageButton : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ TEST_F(ImageButton, HitsASquareOfTheSpriteEdgeTimesTheDrawSize) {
         Pointer(c.x, c.y, c.down);
         EXPECT_EQ(g.Button(7, 300, 200, 0), c.want);
     }
-    EXPECT_EQ(DrawImgCalls, 9);
+    EXPECT_EQ(Queued(), 9);
 }
 
 TEST_F(ImageButton, UnloadedSlotTestsASquareOfSideZero) {
@@ -55,13 +55,13 @@ TEST_F(ImageButton, UnloadedSlotTestsASquareOfSideZero) {
     EXPECT_EQ(g.Button(3, 300, 200, 0), 1);
     Pointer(301, 200, true);
     EXPECT_EQ(g.Button(3, 300, 200, 0), 0);
-    EXPECT_EQ(DrawImgCalls, 0);   // nothing to draw from an unloaded slot
+    EXPECT_EQ(Queued(), 0);   // nothing to draw from an unloaded slot
 }
 
 TEST_F(ImageButton, SlotsOutsideZeroToNinetyNineGiveZeroAndDrawNothing) {
     Pointer(300, 200, true);
     for (int slot : {100, 104, 105, -1, 1 << 30}) EXPECT_EQ(g.Button(slot, 300, 200, 0), 0) << slot;
-    EXPECT_EQ(DrawImgCalls, 0);
+    EXPECT_EQ(Queued(), 0);
 }
 
 TEST_F(ImageButton, PointerZeroAbsentOtherPointerDown) {
