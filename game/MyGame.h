@@ -231,6 +231,7 @@ public:
     void SetDefaultSettings();
     void Loader();
     void RunLoaderAction(const LoaderAction& action);
+    void LoadPackKeepingArmedSave(int set);
 
     // ---- main loop and mode machine (loop.cpp) ----
     void GameLoop();

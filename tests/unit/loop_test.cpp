@@ -33,6 +33,10 @@ struct LoopFixture : ::testing::Test {
     }
     void TearDown() override { LoopWatch = nullptr; }
 
+    // A render writes the canvas size; -1 marks "not rendered since".
+    void ClearRendered() { g->ScreenW = -1; }
+    bool Rendered() const { return g->ScreenW != -1; }
+
     int Updates() const {
         int n = 0;
         for (int s : Steps) n += s == StepParticles;
@@ -43,10 +47,10 @@ struct LoopFixture : ::testing::Test {
 // ---- pacing ----
 
 TEST_F(LoopFixture, TheFirstPassRunsAnUpdateAndARenderAtOnce) {
-    int renders = RenderCountLive;
+    ClearRendered();
     g->KeepAlive();
     EXPECT_EQ(Updates(), 1);
-    EXPECT_EQ(RenderCountLive, renders + 1);
+    EXPECT_TRUE(Rendered());
     EXPECT_EQ(g->NextUpdate, g->Mills() + 16);
     EXPECT_EQ(g->NextRender, g->Mills() + 16);
 }
@@ -93,10 +97,10 @@ TEST_F(LoopFixture, AClockThatJumpsBackRunsAnUpdateAndARenderAtOnce) {
     g->KeepAlive();
     clock.Advance(-20000);
     Steps.clear();
-    int renders = RenderCountLive;
+    ClearRendered();
     g->KeepAlive();
     EXPECT_EQ(Updates(), 1);
-    EXPECT_EQ(RenderCountLive, renders + 1);
+    EXPECT_TRUE(Rendered());
     // ... and the loop goes on at its normal pace.
     Steps.clear();
     clock.Advance(10);
@@ -127,12 +131,16 @@ TEST_F(LoopFixture, WithoutFocusItPollsAndRendersEvery150MsAndSleeps) {
     g->Active = 0;
     input.Focus(false);
     g->NextUpdate = g->NextRender = g->Mills();
-    int renders = RenderCountLive;
     int64_t slept = clock.Slept();
-    for (int pass = 0; pass < 10; pass++) g->KeepAlive();
-    EXPECT_EQ(Updates(), 0);                 // no update, no mode step
-    EXPECT_EQ(RenderCountLive, renders + 9); // the first pass was not yet due
-    EXPECT_EQ(clock.Slept() - slept, 1500);
+    int renders = 0;
+    for (int pass = 0; pass < 10; pass++) {
+        ClearRendered();
+        g->KeepAlive();
+        renders += Rendered();
+        EXPECT_EQ(clock.Slept() - slept, 150 * (pass + 1));
+    }
+    EXPECT_EQ(Updates(), 0);   // no update, no mode step
+    EXPECT_EQ(renders, 9);     // the first pass was not yet due
     EXPECT_EQ(g->Active, -1);                // the poll ran and saw no focus
 }
 
