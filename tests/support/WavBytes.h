@@ -11,7 +11,14 @@
 
 using Bytes = std::vector<unsigned char>;
 
-inline void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+// Byte by byte: GCC 12 misreads range inserts into an empty vector as overflows.
+inline void PutTag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; i++) b.push_back(static_cast<unsigned char>(tag[i]));
+}
+
+inline void Append(Bytes& b, const Bytes& more) {
+    for (unsigned char c : more) b.push_back(c);
+}
 
 inline void PutU32(Bytes& b, uint32_t v) {
     for (int i = 0; i < 4; i++) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
@@ -27,7 +34,7 @@ inline Bytes Chunk(const char* tag, uint32_t statedSize, const Bytes& payload) {
     Bytes b;
     PutTag(b, tag);
     PutU32(b, statedSize);
-    b.insert(b.end(), payload.begin(), payload.end());
+    Append(b, payload);
     return b;
 }
 
@@ -44,7 +51,7 @@ inline Bytes FmtPayload(int code, int channels, int rate, int bits, int extra = 
     PutU32(b, rate * channels * bits / 8);
     PutU16(b, channels * bits / 8);
     PutU16(b, bits);
-    b.insert(b.end(), extra, 0);
+    for (int i = 0; i < extra; i++) b.push_back(0);
     return b;
 }
 
@@ -59,11 +66,11 @@ inline Bytes SampleBytes(size_t n) {
 inline Bytes Riff(const std::vector<Bytes>& chunks) {
     Bytes body;
     PutTag(body, "WAVE");
-    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+    for (const Bytes& c : chunks) Append(body, c);
     Bytes b;
     PutTag(b, "RIFF");
     PutU32(b, static_cast<uint32_t>(body.size()));
-    b.insert(b.end(), body.begin(), body.end());
+    Append(b, body);
     return b;
 }
 
