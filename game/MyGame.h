@@ -33,6 +33,11 @@ enum PackSet { PackSetNone = -1, PackSetOwn = 0, PackSetOnline = 1, PackSetBuilt
 // pack n is 2100 + n. The id indexes the pack's result.
 enum PackId { PackIdBuiltIn = 0, PackIdOwn = 100, PackIdOnline = 2100 };
 
+// Ids of the main menu's buttons; the id is also the button's face.
+enum MenuButtonId {
+    MenuButtonBuiltIn = 0, MenuButtonOwn = 1, MenuButtonOnline = 2, MenuButtonControls = 4
+};
+
 // ---- tiles ----
 
 // The type of a grid cell (layer 0). 0..53 are placed by level authors;
@@ -136,6 +141,8 @@ enum SettingSlot {
     GridCursorSetting = 152      // 152..157: column and row per pack set
 };
 
+struct LoaderAction;   // a step of the asset loader (loader.h)
+
 class MyGame : public VorlCore {
 public:
     // ---- canvas size ----
@@ -220,6 +227,64 @@ public:
     // ---- start-up and loader (launch.cpp) ----
     void Launch(const char* programPath);
     void SetHome(const char* programPath);
+    void SetEndingText();
+    void SetDefaultSettings();
+    void Loader();
+    void RunLoaderAction(const LoaderAction& action);
+    void LoadPackKeepingArmedSave(int set);
+
+    // ---- main loop and mode machine (loop.cpp) ----
+    void GameLoop();
+    void KeepAlive();
+    void Update();
+    void Render();
+    void LoopTarget();
+    void Ingame();
+    void LoadMenu();
+    void EndGame(int reason);
+    void RunModeStep();
+    void MenuStep();
+    void PlayStep();
+    void TestPlayExit();
+    void RunEditorScreen();
+    void RunOverlayPage();
+    bool BackPressed();
+
+    // ---- mode steps still to come (mode_stubs.cpp) ----
+    void DoMenu();
+    void DoGame();
+    void Editor();
+    void EnterLevelPackName();
+    void EnterAuthorName();
+    void GiveClothes();
+    void PauseMenu();
+    void Options();
+    void RedefineKeys();
+    void EnterYourName();
+    void LoadGame();
+    void AfterLevel();
+    void DoParticles();
+    void DownloadHandler();
+    void GetLev(int set, int pack, int level);
+
+    // ---- menu buttons and input latches (frontend/buttons.cpp) ----
+    void LockKeys();
+    int MenuButton(float x, float y, int id, float size, int up, int right, int down, int left);
+    int MenuButton3(float x, float y, int id, float size);
+    int MenuTwoButton(float x, float y, int col, int row, int frame);
+    int MenuButtonFrame(int id);
+    bool MenuConfirmPressed();
+    void MenuBob(float& x, float& y, float xRate);
+
+    // ---- menu backdrops and loading screen (frontend/backdrops.cpp) ----
+    void Menu_Background();
+    void MakePlatBG();
+    void AddPlatBG();
+    void LoadingScreen();
+    static float LogoFit(float w, float h);            // logo size at LogoScale 1
+    static int PlatBGOffset(int32_t ms);               // rise of the tiled backdrop, 0..63
+    float LoadingCellSize(int n, int r, int q);        // size of a logo cell, 0 when hidden
+    static float LoadingTextAlpha(int n);              // alpha of "Loading...", 0..1
 
     // ---- default bindings (frontend/key_defaults.cpp) ----
     void KeyDefaults();

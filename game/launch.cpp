@@ -1,9 +1,44 @@
-// Start-up of the game object.
+// Start-up of the game object, and the asset loader that runs one step per
+// update until every asset is in its slot.
 #include "MyGame.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "loader.h"
+
 MyGame ThisGame;
+
+// The scrambler keyword: 45 printable characters of our own choosing.
+static const char kScrambleKeyword[] = "Vq7#Lm2!Rz9@Tw4$Kp8%Xc3^Nb6&Hf1*Jd5(Gs0)Ye+Ua";
+static_assert(sizeof kScrambleKeyword - 1 == 45, "the keyword holds 45 characters");
+
+// The verse of the ending marquee. The marquee reads six lines padded to 33
+// characters, each ended by '|', then the last two lines joined by four
+// spaces and the end mark '['.
+static const char* const kVerseLines[6] = {
+    "Up the ladders, over gates,",
+    "past the darts and sleeping mines",
+    "every sphere is gathered in",
+    "and the last exit swings wide.",
+    "Twenty-five outfits on the rail,",
+    "one tower climbed, top to toe.",
+};
+static const char kVerseTail1[] = "Rest now, brave one,";
+static const char kVerseTail2[] = "and thank you for climbing with us.";
+static_assert(sizeof kVerseTail1 - 1 == 20, "the second-last verse line holds 20 characters");
+static_assert(sizeof kVerseTail2 - 1 == 35, "the last verse line holds 35 characters");
+
+void MyGame::SetEndingText() {
+    std::string text = "\t";
+    for (const char* line : kVerseLines) {
+        std::string padded(line);
+        padded.resize(33, ' ');
+        text += padded + "|";
+    }
+    text += std::string(kVerseTail1) + "    " + kVerseTail2 + "[";
+    snprintf(EndingText, sizeof EndingText, "%s", text.c_str());
+}
 
 void MyGame::SetHome(const char* programPath) {
     // The home folder is the folder part of the program path: everything
@@ -24,8 +59,167 @@ void MyGame::SetHome(const char* programPath) {
     home[n] = 0;
 }
 
+void MyGame::SetDefaultSettings() {
+    for (int32_t& s : Settings) s = 0;
+    Settings[SfxVolumeSetting] = 7;
+    Settings[MusicVolumeSetting] = 7;
+    Settings[InvertYSetting] = 1;
+    Settings[SaveFileTag] = 2;
+}
+
+// Everything before the loop: framework, settings, files, loader and the
+// first save; then the loop runs until the program quits.
 void MyGame::Launch(const char* programPath) {
     SetHome(programPath);
+    SetEndingText();
     Begin(575, "Torvane 2018");
-    Terminate();
+    SetKeyword(kScrambleKeyword);
+    ThemeCount = 14;
+    Smooth(0);
+    SetDefaultSettings();
+    KeyDefaults();
+    LevelEdited = 0;
+    CurPackSet = PackSetNone;
+    CurPack = -1;
+    CurLevel = 0;
+    Load();
+    DebugMode = Settings[DebugStatsSetting];
+    LoadTo = 1;
+    GameMode = ModeMenu;
+    SubMode = SubModeNone;
+    MenuStage = 0;
+    MenuPage = PageNone;
+    LogoScale = 1.0f;
+    FlushGame();
+    NextUpdate = 0;
+    NextRender = 0;
+    Save();
+    GameLoop();
+}
+
+// ---- the loader ----
+
+void (*LoaderWatch)(int step, const LoaderAction& action) = nullptr;
+
+static const LoaderAction kNothing = {LoadSkip, 0, nullptr, 0};
+
+// Steps that do something; every step missing here does nothing and is not work.
+struct LoaderEntry {
+    int step;
+    LoaderAction action;
+};
+static const LoaderEntry kLoaderTable[] = {
+    {1, {LoadFontAction, 51, "entplain", 32}},
+    {2, {LoadImageAction, 60, "VorlLogo", 32}},
+    {3, {LoadSoundAction, 95, nullptr, 0}},
+    {4, {PlaySoundAction, 95, nullptr, 0}},
+    {43, {LoadImageAction, 50, "icons", 64}},
+    {44, {LoadImageAction, 55, "particles", 32}},
+    {45, {LoadSoundAction, 1, nullptr, 0}},
+    {46, {LoadImageAction, 52, "options", 32}},
+    {47, {LoadSoundAction, 99, nullptr, 0}},
+    {48, {LoadSoundAction, 98, nullptr, 0}},
+    {49, {LoadImageAction, 53, "menu_back", 512}},
+    {50, {LoadIdle, 0, nullptr, 0}},
+    {51, {LoadImageAction, 54, "logo", 1024}},
+    {52, {MakeBufferAction, 56, nullptr, 1024}},
+    {53, {FillBackdropAction, 56, nullptr, 0}},
+    {54, {LoadIdle, 0, nullptr, 0}},
+    {55, {LoadPackAction, PackSetOwn, nullptr, 0}},
+    {56, {LoadPackAction, PackSetOnline, nullptr, 0}},
+    {57, {LoadPackAction, PackSetBuiltIn, nullptr, 0}},
+    {58, {DownloadAction, 0, nullptr, 0}},
+    {60, {LoadImageAction, 0, "gfx", 8}},
+    {61, {LoadImageAction, 11, "bg-1", 16}},
+    {62, {LoadImageAction, 41, "back_bg-1", 128}},
+    {63, {LoadSoundAction, 2, nullptr, 0}},
+    {64, {LoadSoundAction, 3, nullptr, 0}},
+    {65, {LoadSoundAction, 4, nullptr, 0}},
+    {66, {LoadSoundAction, 5, nullptr, 0}},
+    {67, {LoadSoundAction, 6, nullptr, 0}},
+    {68, {LoadSoundAction, 7, nullptr, 0}},
+    {69, {LoadSoundAction, 8, nullptr, 0}},
+    {70, {LoadImageAction, 30, "swirly", 64}},
+    {71, {LoadImageAction, 31, "ring", 64}},
+    {72, {LoadSoundAction, 9, nullptr, 0}},
+    {80, {LoadSoundAction, 10, nullptr, 0}},
+    {81, {LoadSoundAction, 11, nullptr, 0}},
+    {82, {LoadSoundAction, 12, nullptr, 0}},
+    {83, {LoadSoundAction, 13, nullptr, 0}},
+    {84, {LoadSoundAction, 14, nullptr, 0}},
+    {85, {LoadSoundAction, 15, nullptr, 0}},
+    {86, {LoadSoundAction, 16, nullptr, 0}},
+    {87, {LoadSoundAction, 17, nullptr, 0}},
+    {88, {LoadSoundAction, 18, nullptr, 0}},
+    {89, {LoadSoundAction, 19, nullptr, 0}},
+    {90, {LoadSoundAction, 20, nullptr, 0}},
+    {91, {LoadSoundAction, 21, nullptr, 0}},
+    {92, {LoadSoundAction, 22, nullptr, 0}},
+    {93, {LoadSoundAction, 23, nullptr, 0}},
+    {94, {LoadSoundAction, 24, nullptr, 0}},
+    {95, {LoadSoundAction, 25, nullptr, 0}},
+    {99, {LoadSoundAction, 29, nullptr, 0}},
+    {100, {LoadImageAction, 42, "stripes", 60}},
+    {101, {LoadImageAction, 2, "tute", 32}},
+};
+
+// Loaded when loading ends.
+static const LoaderAction kLoaderEndLoads[2] = {
+    {LoadImageAction, 57, "recterangea", 64},
+    {LoadImageAction, 60, "recterangeb", 64},
+};
+
+const LoaderAction& LoaderActionAt(int step) {
+    for (const LoaderEntry& e : kLoaderTable)
+        if (e.step == step) return e.action;
+    return kNothing;
+}
+
+bool LoaderActionIsWork(const LoaderAction& a) { return a.kind != LoadSkip; }
+
+// Reading a pack file finishes a save in progress, because the save holds the
+// one open file. The save armed at launch has not begun and holds no file, so
+// it stays armed and runs after loading, one step per update, as intended.
+void MyGame::LoadPackKeepingArmedSave(int set) {
+    const int32_t armed = SaveStep == 1 ? 1 : 0;
+    if (armed) SaveStep = 0;
+    LoadPack(set, 0);
+    if (armed) SaveStep = 1;
+}
+
+void MyGame::RunLoaderAction(const LoaderAction& a) {
+    switch (a.kind) {
+        case LoadFontAction: LoadFont(a.slot, a.name); break;
+        case LoadImageAction: LoadImg(a.slot, a.name, a.cell); break;
+        case LoadSoundAction: LoadSFX(a.slot); break;
+        case PlaySoundAction: PlaySFX(a.slot, 1.0f); break;
+        case MakeBufferAction: CreateBuffer(a.slot, a.cell); break;
+        case FillBackdropAction: MakePlatBG(); break;
+        case LoadPackAction: LoadPackKeepingArmedSave(a.slot); break;
+        case DownloadAction:
+            // Puts the download's 70-second spacing behind us.
+            LastLevelRequest = Mills() - 140000;
+            DownloadHandler();
+            break;
+        default: break;
+    }
+}
+
+// One loading step per update. The loading screen sees the counter after its
+// increase, so it shows the values 2 to 103.
+void MyGame::Loader() {
+    const int step = LoadTo;
+    const LoaderAction& action = LoaderActionAt(step);
+    RunLoaderAction(action);
+    if (LoaderWatch) LoaderWatch(step, action);
+    LoadTo++;
+    LoadingScreen();
+    if (LoadTo > kLoaderLastWork && !LoaderActionIsWork(action)) {
+        LoadTo = 0;
+        // The menu's buttons; "recterangeb" takes the loading screen's slot.
+        for (const LoaderAction& end : kLoaderEndLoads) {
+            RunLoaderAction(end);
+            if (LoaderWatch) LoaderWatch(0, end);
+        }
+    }
 }
