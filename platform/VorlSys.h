@@ -302,6 +302,9 @@ constexpr int32_t kWebBufferBytes = 10000;
 // top, of the frame being shown. Tests install their own.
 typedef bool (*FrameReaderFn)(int w, int h, unsigned char* out);
 extern FrameReaderFn FrameReader;
+// Set by the renderer while it presents a frame: the frame is still in the
+// back buffer, about to be swapped in.
+extern bool ShownFrameInBackBuffer;
 bool ReadShownFrame(int w, int h, unsigned char* out);
 
 // Renderer and input (renderer.cpp, input.cpp)

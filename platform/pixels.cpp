@@ -11,13 +11,15 @@
 #include <utility>
 
 FrameReaderFn FrameReader = ReadShownFrame;
+bool ShownFrameInBackBuffer = false;
 
-// Reads the frame on screen. The front buffer holds it whether this runs
-// before the next frame is drawn or just after a swap; the back buffer is
-// undefined after a swap on most systems. Some displays (a virtual X server)
-// cannot read their front buffer and give every pixel alpha 0, which a
-// cleared frame never has (it is cleared opaque); there the back buffer is
-// read instead, which such displays keep after a swap.
+// Reads the frame being shown. While the renderer presents a frame it sets
+// ShownFrameInBackBuffer and has the screenshot read the finished frame from
+// the back buffer just before the swap, which works on every system. At any
+// other time the front buffer holds the frame on screen; some displays (a
+// virtual X server) cannot read their front buffer and give every pixel
+// alpha 0, which a cleared frame never has (it is cleared opaque), and there
+// the back buffer, which such displays keep after a swap, is read instead.
 static void ReadBuffer(GLenum buffer, int w, int h, unsigned char* out) {
     glReadBuffer(buffer);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
@@ -34,8 +36,12 @@ bool ReadShownFrame(int w, int h, unsigned char* out) {
     GLint previous = GL_BACK;
     glGetIntegerv(GL_READ_BUFFER, &previous);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    ReadBuffer(GL_FRONT, w, h, out);
-    if (AllClear(out, static_cast<size_t>(w) * h * 4)) ReadBuffer(GL_BACK, w, h, out);
+    if (ShownFrameInBackBuffer) {
+        ReadBuffer(GL_BACK, w, h, out);
+    } else {
+        ReadBuffer(GL_FRONT, w, h, out);
+        if (AllClear(out, static_cast<size_t>(w) * h * 4)) ReadBuffer(GL_BACK, w, h, out);
+    }
     glReadBuffer(static_cast<GLenum>(previous));
     return true;
 }

@@ -458,10 +458,16 @@ void VorlSys::RenderFrame(float overscan) {
 void VorlSys::PresentFrame() {
     if (!window) return;
     if (FrameDrawn) {
+        // A requested screenshot reads the finished frame before the swap:
+        // after it the back buffer is undefined on most systems.
+        if (Button[66]) {
+            ShownFrameInBackBuffer = true;
+            Screenshot();
+            ShownFrameInBackBuffer = false;
+        }
         glfwSwapInterval(1);
         glfwSwapBuffers(window);
         FrameDrawn = false;
-        if (Button[66]) Screenshot();
     }
     glfwPollEvents();
 }
