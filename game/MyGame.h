@@ -231,7 +231,6 @@ public:
     void SetDefaultSettings();
     void Loader();
     void RunLoaderAction(const LoaderAction& action);
-    void LoadPackKeepingArmedSave(int set);
 
     // ---- main loop and mode machine (loop.cpp) ----
     void GameLoop();
@@ -339,6 +338,7 @@ public:
     void SaveBit();
     void Load();
     void FinishSave();                   // runs the pending save to its end at once
+    void FinishSaveHoldingTheFile();     // the same, for a save that has opened its file
     void SaveAction(int n);              // the work of save step n
     void DrawSaveSpinner(int s);
     std::string SaveFileName();

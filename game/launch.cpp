@@ -177,16 +177,6 @@ const LoaderAction& LoaderActionAt(int step) {
 
 bool LoaderActionIsWork(const LoaderAction& a) { return a.kind != LoadSkip; }
 
-// Reading a pack file finishes a save in progress, because the save holds the
-// one open file. The save armed at launch has not begun and holds no file, so
-// it stays armed and runs after loading, one step per update, as intended.
-void MyGame::LoadPackKeepingArmedSave(int set) {
-    const int32_t armed = SaveStep == 1 ? 1 : 0;
-    if (armed) SaveStep = 0;
-    LoadPack(set, 0);
-    if (armed) SaveStep = 1;
-}
-
 void MyGame::RunLoaderAction(const LoaderAction& a) {
     switch (a.kind) {
         case LoadFontAction: LoadFont(a.slot, a.name); break;
@@ -195,7 +185,7 @@ void MyGame::RunLoaderAction(const LoaderAction& a) {
         case PlaySoundAction: PlaySFX(a.slot, 1.0f); break;
         case MakeBufferAction: CreateBuffer(a.slot, a.cell); break;
         case FillBackdropAction: MakePlatBG(); break;
-        case LoadPackAction: LoadPackKeepingArmedSave(a.slot); break;
+        case LoadPackAction: LoadPack(a.slot, 0); break;
         case DownloadAction:
             // Puts the download's 70-second spacing behind us.
             LastLevelRequest = Mills() - 140000;

@@ -32,8 +32,7 @@ void MyGame::LoadPack(int set, int pack) {
     }
     if (set != PackSetOwn && set != PackSetOnline) return;
 
-    // The frame-spread save holds the one open file across updates.
-    FinishSave();
+    FinishSaveHoldingTheFile();
     ReadFile(set == PackSetOwn ? OwnPackFile : OnlinePackFile);
     int32_t count = ReadInt();
     if (count < 0) count = 0;
@@ -59,7 +58,7 @@ void MyGame::LoadPack(int set, int pack) {
 // Writes the pack text as one record and the trailer after record count - 1.
 // Returns 1 when the file took the whole record.
 int MyGame::WritePackRecord(const char* fileName, int record, int count) {
-    FinishSave();
+    FinishSaveHoldingTheFile();
     for (int i = 0; i < kPackChars; i++)
         if (!IsPackByte(static_cast<unsigned char>(PackText[i]))) PackText[i] = ' ';
     for (int level = 0; level < kPackLevels; level++) {

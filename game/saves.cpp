@@ -127,6 +127,13 @@ void MyGame::SaveBit() {
     SaveAction(SaveStep);
 }
 
+// The frame-spread save holds the one open file from its first step on, so a
+// pack-file read or write first runs such a save to its end. A save that is
+// only armed has no file open yet; it stays armed and runs over its updates.
+void MyGame::FinishSaveHoldingTheFile() {
+    if (SaveStep > 1) FinishSave();
+}
+
 void MyGame::FinishSave() {
     // A save runs at most 60 steps; the bound only guards a damaged SaveStep.
     for (int guard = 0; SaveStep > 0 && guard < StepCloseSave; guard++) {

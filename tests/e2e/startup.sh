@@ -24,9 +24,15 @@ run() {
     cd "$work"
     ./torvane > out.txt 2>&1 &
     pid=$!
+    # Start-up opens a small first window, then replaces it with the 800 x 600
+    # one: wait for the second "Opened Window" before looking for it.
+    for _ in $(seq 1 100); do
+        [ "$(grep -c "Opened Window" out.txt 2>/dev/null)" -ge 2 ] && break
+        sleep 0.1
+    done
     wid=""
     for _ in $(seq 1 100); do
-        wid=$(xdotool search --name "^Torvane 2018$" 2>/dev/null | head -1)
+        wid=$(xdotool search --name "^Torvane 2018$" 2>/dev/null | tail -1)
         [ -n "$wid" ] && break
         sleep 0.1
     done
