@@ -81,9 +81,11 @@ static bool TakeIdleDue(MyGame& g, int32_t& due) {
 }
 
 void MyGame::KeepAlive() {
-    SFXVol = Settings[SfxVolumeSetting] / 10.0f;
-    MusicVol = Settings[MusicVolumeSetting] / 10.0f;
-    Overscan = Settings[OverscanSetting] / 50.0f;
+    // Held within their ranges: a volume or overscan out of range would
+    // reach the mixer and the projection as it stands.
+    SFXVol = SettingSfxVolume();
+    MusicVol = SettingMusicVolume();
+    Overscan = SettingOverscan();
     if (Active == 1) {
         if (TakeDue(*this, NextUpdate, kFocusPeriodMs)) Update();
         if (TakeDue(*this, NextRender, kFocusPeriodMs)) Render();

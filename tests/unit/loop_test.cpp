@@ -157,13 +157,27 @@ TEST_F(LoopFixture, RegainingFocusResumesUpdates) {
 }
 
 TEST_F(LoopFixture, EachPassTakesTheVolumesAndOverscanFromTheSettings) {
-    g->Settings[SfxVolumeSetting] = 3;
-    g->Settings[MusicVolumeSetting] = 10;
-    g->Settings[OverscanSetting] = 5;
-    g->KeepAlive();
-    EXPECT_FLOAT_EQ(g->SFXVol, 0.3f);
-    EXPECT_FLOAT_EQ(g->MusicVol, 1.0f);
-    EXPECT_FLOAT_EQ(g->Overscan, 0.1f);
+    // Settings as stored, and the values in force; out-of-range settings
+    // (a changed slot after loading) are held within 0..10.
+    struct Case {
+        int32_t sfx, music, overscan;
+        float sfxVol, musicVol, overscanOut;
+    };
+    const Case cases[] = {
+        {3, 10, 5, 0.3f, 1.0f, 0.1f},
+        {0, 0, 0, 0.0f, 0.0f, 0.0f},
+        {-4, 11, 1000, 0.0f, 1.0f, 0.2f},
+        {2000000000, -2000000000, -1, 1.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        g->Settings[SfxVolumeSetting] = c.sfx;
+        g->Settings[MusicVolumeSetting] = c.music;
+        g->Settings[OverscanSetting] = c.overscan;
+        g->KeepAlive();
+        EXPECT_FLOAT_EQ(g->SFXVol, c.sfxVol) << c.sfx;
+        EXPECT_FLOAT_EQ(g->MusicVol, c.musicVol) << c.music;
+        EXPECT_FLOAT_EQ(g->Overscan, c.overscanOut) << c.overscan;
+    }
 }
 
 TEST_F(LoopFixture, AnUpdateHandsItsFrameOver) {
