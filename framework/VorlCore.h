@@ -49,7 +49,7 @@ public:
 
     // ---- life cycle and clock (core.cpp) ----
     void Heartbeat();
-    int32_t WindowOpen();   // 1 while the window exists (game/loop.cpp)
+    int32_t WindowOpen();   // 1 while the window exists
     void Begin(int num, const std::string& title);
     void Terminate();
     int32_t Mills();

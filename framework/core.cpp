@@ -61,4 +61,6 @@ void VorlCore::Rest(int ms) { VorlClockSource.SleepMs(ms); }
 
 void VorlCore::FlipFullscreen() { ASys.FlipFull(); }
 
+int32_t VorlCore::WindowOpen() { return ASys.HasWindow() ? 1 : 0; }
+
 void VorlCore::Set3DS(int) {}

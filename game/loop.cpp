@@ -24,8 +24,6 @@ static const int kSaveStepGuard = 1000;
 
 void VorlCore::Heartbeat() { ThisGame.KeepAlive(); }
 
-int32_t VorlCore::WindowOpen() { return ASys.HasWindow() ? 1 : 0; }
-
 // ---- the loop ----
 
 void MyGame::GameLoop() {
