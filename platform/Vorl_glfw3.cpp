@@ -115,6 +115,9 @@ static const GLFWvidmode* PrimaryMode(GLFWmonitor** monitorOut) {
 
 void VorlSys::SetScreen(int w, int h) {
     if (!GlfwUp) {
+        // The canvas still takes the asked size; only the window is missing.
+        CanvasWidth = w;
+        CanvasHeight = h;
         Debuglog("ERRORRZ");
         window = nullptr;
         return;

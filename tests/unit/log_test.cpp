@@ -85,3 +85,18 @@ TEST(Clock, RealClockIsElapsedTimeNotProcessorTime) {
     ThisGame.Rest(30);   // sleeping uses no processor time but real time passes
     EXPECT_GE(ThisGame.Mills(), 25);
 }
+
+TEST(Window, WithoutTheWindowingLibraryTheCanvasTakesTheAskedSizeAndNoWindowIsMade) {
+    // Nothing here has started the windowing library, as after a failed start.
+    LogCapture log;
+    ASys.CanvasWidth = ASys.CanvasHeight = 0;
+    ASys.SetScreen(320, 200);
+    EXPECT_FALSE(ASys.HasWindow());
+    EXPECT_EQ(ASys.CanvasWidth, 320);
+    EXPECT_EQ(ASys.CanvasHeight, 200);
+    EXPECT_EQ(log.text(), "       1> ERRORRZ\n");
+    ASys.FlipFull();
+    EXPECT_EQ(isFullscreen, 1);
+    EXPECT_EQ(ASys.CanvasWidth, 800);
+    EXPECT_EQ(ASys.CanvasHeight, 600);
+}
