@@ -4,7 +4,10 @@
 # F10 and quits on F4 with its farewell.
 #   startup.sh <torvane binary> <build folder>
 set -u
-if [ -z "${DISPLAY:-}" ]; then
+# A virtual X server of its own: other tests on a shared display would take
+# the input focus away, and without the focus the game only idles.
+if [ -z "${TORVANE_E2E_OWN_DISPLAY:-}" ]; then
+    export TORVANE_E2E_OWN_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 bin=$1
@@ -37,10 +40,17 @@ run() {
         sleep 0.1
     done
     [ -n "$wid" ] || fail "no window appeared"
-    # No window manager runs here: give the window the input focus by hand.
-    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-    # 102 loading updates and 60 saving updates take under 3 s at 16 ms each.
+    # No window manager runs here: give the window the input focus by hand,
+    # and again until the server reports it (the window may not be mapped
+    # yet). Without the focus the game only idles.
     for _ in $(seq 1 100); do
+        xdotool windowfocus "$wid" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$wid" ] && break
+        sleep 0.1
+    done
+    # 102 loading updates and 60 saving updates take under 3 s at 16 ms each;
+    # allow for a machine busy with other tests.
+    for _ in $(seq 1 300); do
         [ -f Settings.sav ] && [ -f Save_575_Torvane_2018.sav ] && break
         sleep 0.1
     done
