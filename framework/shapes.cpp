@@ -29,6 +29,20 @@ static void CentredShape(int kind, float x, float y, float w, float h) {
     Getdef(base);
 }
 
+// A record of free corners (quad, triangle, quad image): corner k goes to
+// slots 1 + 2k and 2 + 2k. Returns the record's base, or -1 on a full queue.
+static int CornerRecord(int kind, const float (&pts)[8], int corners) {
+    const int base = BeginRecord(kind);
+    if (base < 0) return -1;
+    double* rec = ASys.Draw + base;
+    for (int k = 0; k < corners; k++) {
+        rec[1 + 2 * k] = CentreX(pts[2 * k]);
+        rec[2 + 2 * k] = CentreY(pts[2 * k + 1]);
+    }
+    Getdef(base);
+    return base;
+}
+
 static bool ImageSlotLoaded(int slot) {
     return slot >= 0 && slot < kImageSlots && ASys.iFrames[slot] >= 0;
 }
@@ -50,31 +64,11 @@ void VorlCore::Circle_UL(float x, float y, float r) { Oval(x + r, y + r, 2 * r, 
 void VorlCore::Fan(float x, float y, float r) { CentredShape(KindFan, x, y, 2 * r, 2 * r); }
 
 void VorlCore::Quad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
-    const int base = BeginRecord(KindQuad);
-    if (base < 0) return;
-    double* rec = ASys.Draw + base;
-    rec[1] = CentreX(x1);
-    rec[2] = CentreY(y1);
-    rec[3] = CentreX(x2);
-    rec[4] = CentreY(y2);
-    rec[5] = CentreX(x3);
-    rec[6] = CentreY(y3);
-    rec[7] = CentreX(x4);
-    rec[8] = CentreY(y4);
-    Getdef(base);
+    CornerRecord(KindQuad, {x1, y1, x2, y2, x3, y3, x4, y4}, 4);
 }
 
 void VorlCore::FullTri(float x1, float y1, float x2, float y2, float x3, float y3) {
-    const int base = BeginRecord(KindTri);
-    if (base < 0) return;
-    double* rec = ASys.Draw + base;
-    rec[1] = CentreX(x1);
-    rec[2] = CentreY(y1);
-    rec[3] = CentreX(x2);
-    rec[4] = CentreY(y2);
-    rec[5] = CentreX(x3);
-    rec[6] = CentreY(y3);
-    Getdef(base);
+    CornerRecord(KindTri, {x1, y1, x2, y2, x3, y3, 0, 0}, 3);
 }
 
 // Corner k sits at angle rot + 120 k: corner 0 above the centre (size y is
@@ -152,18 +146,9 @@ void VorlCore::QuadImg(int slot, float x1, float y1, float x2, float y2, float x
         ASys.Debuglog(fstr("Missing Image %i", slot));
         return;
     }
-    const int base = BeginRecord(KindQuadImage);
+    const int base = CornerRecord(KindQuadImage, {x1, y1, x2, y2, x3, y3, x4, y4}, 4);
     if (base < 0) return;
     double* rec = ASys.Draw + base;
-    rec[1] = CentreX(x1);
-    rec[2] = CentreY(y1);
-    rec[3] = CentreX(x2);
-    rec[4] = CentreY(y2);
-    rec[5] = CentreX(x3);
-    rec[6] = CentreY(y3);
-    rec[7] = CentreX(x4);
-    rec[8] = CentreY(y4);
-    Getdef(base);
     rec[28] = slot;
     rec[29] = frame;
 }
