@@ -33,12 +33,17 @@ TEST(InputEndToEnd, BoundControlFollowsAKeyPressOnTheRealWindow) {
 
     // Focus the window, then Z down, about 100 ms, Z up; in the background,
     // so the polls below watch it happen.
-    std::string cmd = std::string("(timeout 10 xdotool search --sync --name '") + kProbeTitle +
-                      "' windowfocus --sync sleep 0.2 keydown z sleep 0.1 keyup z) >/dev/null 2>&1 &";
+    // The focus is asked for again until the server reports it: on a busy
+    // machine the window may not be viewable at the first try.
+    std::string cmd = std::string("(timeout 20 sh -c '") +
+                      "w=$(xdotool search --sync --name \"" + kProbeTitle + "\" | tail -1); "
+                      "for i in $(seq 1 100); do xdotool windowfocus $w; "
+                      "[ \"$(xdotool getwindowfocus)\" = \"$w\" ] && break; sleep 0.1; done; "
+                      "sleep 0.2; xdotool keydown z; sleep 0.1; xdotool keyup z') >/dev/null 2>&1 &";
     ASSERT_EQ(system(cmd.c_str()), 0);
 
     bool sawDown = false, sawUpAfter = false, otherMoved = false, flagFollowed = false;
-    for (int i = 0; i < 2000 && !sawUpAfter; i++) {  // at most about 10 s
+    for (int i = 0; i < 4000 && !sawUpAfter; i++) {  // at most about 20 s
         PumpAndPoll();
         float v = ThisGame.Joy(10);
         if (v == 1.0f) {
