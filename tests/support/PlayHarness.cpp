@@ -112,6 +112,8 @@ void PlayHarness::StepField(int updates) {
         m.PrevMills = m.NowMills;
         m.NowMills = m.Mills();
         m.Delta = delta_;
+        m.MouseDownAll = m.mdall() ? 1 : 0;
+        m.PollInput(0);   // the pointer, as the input source has it
         for (int n = 0; n < 16; n++) ASys.Keyv[n] = controls_[n];
         ASys.DrawTo = 0;
         m.ResetDraw();
