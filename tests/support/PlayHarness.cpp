@@ -91,6 +91,11 @@ int PlayHarness::LoadBuiltIn(int pack, int level) {
 void PlayHarness::UseDataFolder() {
     snprintf(game->home, sizeof game->home, "%s", TORVANE_BINARY_DIR);
     game->LoadedTheme = 0;   // the next update loads the theme again
+    // The sheets start-up loads that the play field draws from.
+    game->LoadImg(0, "gfx", 8);
+    game->LoadImg(30, "swirly", 64);
+    game->LoadImg(31, "ring", 64);
+    game->LoadImg(55, "particles", 32);
 }
 
 void PlayHarness::SetControl(int n, float value) {

@@ -40,8 +40,8 @@ public:
     int Load(int level = 0, bool editor = false);
     int LoadLevel(const std::vector<std::string>& rows, int theme = 0);   // SetLevel(0) + Load(0)
     int LoadBuiltIn(int pack, int level);
-    // Points the home at the generated data folder, so the theme images and
-    // sounds load (for drawing tests).
+    // Points the home at the generated data folder and loads the sprite,
+    // particle and open-exit sheets, so the field draws (for drawing tests).
     void UseDataFolder();
 
     // ---- stepping ----
