@@ -34,6 +34,11 @@ PlayHarness::PlayHarness(int64_t clockStartMs) : clock(clockStartMs), game(NewGa
     m.GameMode = ModePlay;
     m.SubMode = SubModePlay;
     input.Focus(true);
+    // The pointer maps one window pixel to one canvas unit, as an 800 x 600
+    // window without overscan does.
+    ASys.offx = 400;
+    ASys.offy = 300;
+    OverscanScaleX = OverscanScaleY = 1;
     for (int n = 0; n < 16; n++) m.SetKey(n, kControlKeyBase + n);
     for (int i = 0; i < kPackChars; i++) m.PackText[i] = ' ';
 }
@@ -96,6 +101,10 @@ void PlayHarness::UseDataFolder() {
     game->LoadImg(30, "swirly", 64);
     game->LoadImg(31, "ring", 64);
     game->LoadImg(55, "particles", 32);
+}
+
+void PlayHarness::PointAt(float x, float y) {
+    input.Cursor(x - ASys.offx + ASys.CanvasWidth / 2.0, y - ASys.offy + ASys.CanvasHeight / 2.0);
 }
 
 void PlayHarness::SetControl(int n, float value) {

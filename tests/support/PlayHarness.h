@@ -50,6 +50,8 @@ public:
     // goes through the key bindings, so there a value above 0 reads as 1.
     void SetControl(int n, float value);
     void ReleaseControls();
+    // Puts the pointer at a canvas position (buttons: input.Mouse).
+    void PointAt(float x, float y);
     // One play-field update as play runs it, without the play step: the tile
     // clock, DrawMap and the particles. The draw queue holds its records.
     void StepField(int updates = 1);
