@@ -47,13 +47,6 @@ enum BehaviourSound {
 
 static const float kRandomPitch = -1;
 
-static int Whole(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 1e9f) return 1000000000;
-    if (v <= -1e9f) return -1000000000;
-    return static_cast<int>(v);
-}
-
 static int Modulo(long long v, int m) {
     long long r = v % m;
     return static_cast<int>(r < 0 ? r + m : r);
