@@ -20,7 +20,7 @@ static const float kMarqueeHueStep = 17.0f; // degrees of hue from one glyph to 
 static const float kMarqueeWaveRate = 0.2f; // degrees per ms
 static const float kMarqueeWaveStep = 16.0f;// degrees from one glyph to the next
 static const float kMarqueeWave = 8.0f;     // units up and down
-static const float kSkyHueMs = 100.0f;      // ms per degree: all hues in 36 seconds
+static const int32_t kSkyHueMs = 100;       // ms per degree: all hues in 36 seconds
 static const float kSkyValue = 0.1f;
 static const float kSkyFade = 8.0f;
 static const float kStarRise = -4.0f;       // units per update, upward
@@ -76,7 +76,7 @@ void MyGame::DrawEndingFrame() {
 
 // A very dark colour that passes through all the hues, eased towards.
 void MyGame::EndingClearColour() {
-    InkRot(static_cast<float>(Mills() / static_cast<int32_t>(kSkyHueMs)), 1, kSkyValue);
+    InkRot(static_cast<float>(Mills() / kSkyHueMs), 1, kSkyValue);
     FadeCLS(GetCol(1), GetCol(2), GetCol(3), kSkyFade);
 }
 

@@ -22,6 +22,20 @@ void MyGame::ResetStars(int count) {
     }
 }
 
+// A star that has drifted past one end of an axis enters again at the other
+// end, at a random place across it.
+static void WrapAlong(VorlCore& core, float& along, float& across, float lo, float hi, float acrossLo,
+                      float acrossHi) {
+    if (along < lo) {
+        along = hi;
+        across = core.Rnd(acrossLo, acrossHi);
+    }
+    if (along > hi) {
+        along = lo;
+        across = core.Rnd(acrossLo, acrossHi);
+    }
+}
+
 // Moves every live star by its speed times (dx, dy) and draws it; the motion
 // is per call, not scaled by Delta. A faster star is also brighter.
 void MyGame::StarfieldScroll(float dx, float dy) {
@@ -34,22 +48,8 @@ void MyGame::StarfieldScroll(float dx, float dy) {
         float* star = Stars[i];
         star[StarX] += star[StarSpeed] * dx;
         star[StarY] += star[StarSpeed] * dy;
-        if (star[StarX] < left) {
-            star[StarX] = right;
-            star[StarY] = Rnd(top, bottom);
-        }
-        if (star[StarX] > right) {
-            star[StarX] = left;
-            star[StarY] = Rnd(top, bottom);
-        }
-        if (star[StarY] < top) {
-            star[StarY] = bottom;
-            star[StarX] = Rnd(left, right);
-        }
-        if (star[StarY] > bottom) {
-            star[StarY] = top;
-            star[StarX] = Rnd(left, right);
-        }
+        WrapAlong(*this, star[StarX], star[StarY], left, right, top, bottom);
+        WrapAlong(*this, star[StarY], star[StarX], top, bottom, left, right);
         SetAlpha(star[StarSpeed]);
         DrawImg(kAwardStars, star[StarX], star[StarY], static_cast<int>(star[StarFrame]));
     }

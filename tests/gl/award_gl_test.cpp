@@ -23,37 +23,30 @@ struct Shot {
         const unsigned char* p = &rows[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
         return Rgba{p[0], p[1], p[2], 255};
     }
-    // Pixels in the box whose colour is within `tolerance` of c on each channel.
-    int Count(int x0, int y0, int x1, int y1, Rgba c, int tolerance) const {
+    // Pixels in the box for which test(pixel) holds.
+    template <typename Test>
+    int Count(int x0, int y0, int x1, int y1, Test test) const {
         int n = 0;
         for (int y = y0; y < y1; y++)
-            for (int x = x0; x < x1; x++) {
-                const Rgba p = at(x, y);
-                n += std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
-                     std::abs(p.b - c.b) <= tolerance;
-            }
+            for (int x = x0; x < x1; x++) n += test(at(x, y));
         return n;
     }
-    // Pixels in the box brighter than `level` on every channel.
+    // Pixels within `tolerance` of c on each channel.
+    int Near(int x0, int y0, int x1, int y1, Rgba c, int tolerance) const {
+        return Count(x0, y0, x1, y1, [&](Rgba p) {
+            return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+                   std::abs(p.b - c.b) <= tolerance;
+        });
+    }
+    // Pixels brighter than `level` on every channel.
     int Bright(int x0, int y0, int x1, int y1, int level) const {
-        int n = 0;
-        for (int y = y0; y < y1; y++)
-            for (int x = x0; x < x1; x++) {
-                const Rgba p = at(x, y);
-                n += p.r > level && p.g > level && p.b > level;
-            }
-        return n;
+        return Count(x0, y0, x1, y1, [&](Rgba p) { return p.r > level && p.g > level && p.b > level; });
     }
-    // Pixels in the box whose channels differ by more than `spread`: colour, not grey.
+    // Pixels whose channels differ by more than `spread`: colour, not grey.
     int Coloured(int x0, int y0, int x1, int y1, int spread) const {
-        int n = 0;
-        for (int y = y0; y < y1; y++)
-            for (int x = x0; x < x1; x++) {
-                const Rgba p = at(x, y);
-                const int hi = std::max(p.r, std::max(p.g, p.b)), lo = std::min(p.r, std::min(p.g, p.b));
-                n += hi - lo > spread;
-            }
-        return n;
+        return Count(x0, y0, x1, y1, [&](Rgba p) {
+            return std::max(p.r, std::max(p.g, p.b)) - std::min(p.r, std::min(p.g, p.b)) > spread;
+        });
     }
     void Save(const std::string& path) const {
         WritePng(path, static_cast<unsigned>(w), static_cast<unsigned>(h),
@@ -134,7 +127,7 @@ TEST_F(AwardOnScreen, TheAwardShowsTheTurningIconItsNameAndDescription) {
     // The icon: a coloured picture in the centre, over the grey backdrop.
     EXPECT_GT(s.Coloured(300, 220, 500, 380, 60), 2000);
     // The name in blue around 0.7 of the height.
-    EXPECT_GT(s.Count(250, 400, 550, 440, Rgba{100, 180, 255, 255}, 30), 300);
+    EXPECT_GT(s.Near(250, 400, 550, 440, Rgba{100, 180, 255, 255}, 30), 300);
     // The description: three white lines from y 500 on, none above the name.
     for (int line = 0; line < 3; line++)
         EXPECT_GT(s.Bright(150, 485 + 36 * line, 650, 515 + 36 * line, 235), 150) << line;
