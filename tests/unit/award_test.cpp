@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "AwardFixture.h"
+#include "FakeInput.h"
 
 namespace {
 
@@ -242,6 +243,32 @@ TEST_F(AwardFixture, TheModeMachineRunsTheAwardOnlyWithoutAnOverlayPage) {
     g->MenuPage = PageNone;
     g->LoopTarget();
     EXPECT_EQ(g->GameMode, ModeMenu);
+}
+
+// The whole update: the clock gives Delta, the poll gives the pointer.
+TEST_F(AwardFixture, ThroughTheUpdateTheClockPacesTheEndingAndAHeldPointerWaits) {
+    FakeInput input;
+    input.Focus(true);
+    g->LoadTo = 0;
+    g->Active = 1;
+    Enter(24);
+    g->NowMills = g->Mills();
+    int firstBeat = 0;
+    for (int update = 1; update <= 60; update++) {
+        clock.Advance(16);   // Delta 0.96
+        g->Update();
+        if (g->EndingStage == 1 && !firstBeat) firstBeat = update;
+    }
+    EXPECT_EQ(firstBeat, 21);   // 21 x 0.96 is the first clock past 20
+    EXPECT_NEAR(g->EndingClock, 60 * 0.96, 1e-3);
+    input.Mouse(0, true);
+    int left = 0;
+    for (int update = 61; update <= 130 && !left; update++) {
+        clock.Advance(16);
+        g->Update();
+        if (g->GameMode == ModeMenu) left = update;
+    }
+    EXPECT_EQ(left, 120);   // held from update 61, it counts once the delay has run out
 }
 
 }  // namespace
