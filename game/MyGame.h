@@ -365,7 +365,6 @@ public:
     void MoveWalker(float* o, float& sizeX);
     void MoveJack(float* o);
     int MoveBat(float* o, float& sizeX);           // gives 1 when it touched the player
-    int BatBlocked(int x, int y, int dir);
     int ObjectHits(const float* o, float reachX);
     void EndDart(float* o);
 
