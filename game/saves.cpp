@@ -35,9 +35,11 @@ enum {
 };
 static const int ChunkWords = 1100;
 
-// Sizes of complete files.
+// Sizes of complete files: settings and bindings; settings, their check, the
+// result words with their block checks, and the final check.
 static const int32_t kSettingsFileBytes = 400 + kControls * kBindingRows * 4;   // 4,496
-static const int32_t kSaveFileBytes = 404 + (kScoreWords + 595) * 4 + 4;        // 90,788
+static const int32_t kBlockChecks = (kScoreWords - 1 - BlockAfter) / BlockWords + 1;   // 595
+static const int32_t kSaveFileBytes = 404 + (kScoreWords + kBlockChecks) * 4 + 4;   // 90,788
 
 // 1 while the file of the running save step opened; its writes count.
 static int32_t SaveFileWriting = 0;
