@@ -7,13 +7,8 @@
 void MyGame::DoMenu() { Menu_Background(); }
 void MyGame::DoGame() {}
 void MyGame::Editor() {}
-void MyGame::EnterLevelPackName() {}
-void MyGame::EnterAuthorName() {}
 void MyGame::GiveClothes() {}
 void MyGame::PauseMenu() {}
-void MyGame::Options() {}
-void MyGame::RedefineKeys() {}
-void MyGame::EnterYourName() {}
 void MyGame::LoadGame() {}
 void MyGame::AfterLevel() {}
 void MyGame::DoParticles() {}
