@@ -169,8 +169,7 @@ void MyGame::DrawKeyboardLabels(const char* layout) {
             float x, y, w;
             KeyboardKeyPlace(row, col, key, &x, &y, &w);
             const char* label = KeyLabel(key);
-            if (label) Text(x, y, label, 1);
-            else Text(x, y, key, 1);
+            Text(x, y, label ? std::string(label) : std::string(1, key), 1);
         }
     }
     ResetDraw();

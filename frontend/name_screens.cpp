@@ -87,8 +87,10 @@ void MyGame::RunNameScreen(const NameScreen& screen, bool forPack) {
     ResetDraw();
 
     const int code = OnscreenKeyboard();
-    DrawNameBoxes(screen.field, n, screen.field == FieldPackName);
+    // Just after a fresh start the cursor moves past the text already there;
+    // the boxes are drawn with it in its place from the first frame on.
     if (KeyboardState == KeyboardStarted) OptionSelected = CursorAfterText(screen.field, n);
+    DrawNameBoxes(screen.field, n, screen.field == FieldPackName);
     ApplyNameKey(screen.field, n, code);
     KeyboardState = KeyboardRunning;
     if (NameDonePressed(code)) FinishNameScreen(forPack);
@@ -105,7 +107,7 @@ void MyGame::DrawNameBoxes(NameTarget field, int n, bool scrolls) {
         Rect(x, y, kBoxW, kBoxH);
         SetCol(255, 255, 255, 1);
         SetSize(1);
-        Text(x, y, Char64b(NameFieldCode(field, i)), 1);
+        Text(x, y, std::string(1, Char64b(NameFieldCode(field, i))), 1);
     }
     ResetDraw();
 }
