@@ -55,14 +55,10 @@ void MyGame::Options() {
 }
 
 void MyGame::OptionsList() {
-    if (PlayKey(FlagEscape)) {
-        LeaveOptions();   // Escape leaves without a sound
-        return;
-    }
-    if (AddToggleOption(kNoSetting, 0, "Back", "Return", "Return") == 1) {
-        LeaveOptions();
-        return;
-    }
+    // The list is still built in the update that leaves, so the row count
+    // and with it the selection stay as they were for the next visit.
+    if (PlayKey(FlagEscape)) LeaveOptions();   // Escape leaves without a sound
+    if (AddToggleOption(kNoSetting, 0, "Back", "Return", "Return") == 1) LeaveOptions();
     AddOptionLabel("Sound");
     AddLinearOption(SfxVolumeSetting, 1, "SFX Volume", 10);
     AddLinearOption(MusicVolumeSetting, 2, "Music Volume", 10);

@@ -230,12 +230,16 @@ TEST_F(OptionsFixture, TheSelectedRowScrollsIntoViewSixteenUnitsAnUpdate) {
 
 // ---- ways out ----
 
-TEST_F(OptionsFixture, EscapeLeavesEvenWhenHeldSinceTheLock) {
+TEST_F(OptionsFixture, EscapeLeavesEvenWhenHeldSinceTheLockAndKeepsTheSelection) {
     g->LockKeys();
+    g->OptionSelected = 6;
+    g->OptionsScroll = -300;   // Overscan (748) at 448, in view
     ASys.Button[FlagEscape] = 1;
     Step();
     EXPECT_EQ(g->MenuPage, PageNone);
     EXPECT_EQ(g->SaveStep, 1);
+    EXPECT_EQ(g->OptionSelected, 6);
+    EXPECT_EQ(g->OptionsScroll, -300);
 }
 
 TEST_F(OptionsFixture, ControlNineLeavesOncePerPress) {
