@@ -70,18 +70,36 @@ static const char* KeyLabel(char key) {
     }
 }
 
-// Where key (row, col) sits on the canvas and how wide it is.
-void MyGame::KeyboardKeyPlace(int row, int col, char key, float* x, float* y, float* w) {
-    const float x0 = static_cast<float>(static_cast<int>(ScreenW / 2 - 5 * kPitch));
-    const float y0 = static_cast<float>(static_cast<int>(ScreenH - 4.75f * kPitch));
-    *x = x0 + static_cast<float>(kRowSpans[row].offset + col * kPitch);
-    *y = y0 + static_cast<float>(row * kPitch);
-    *w = kKeySide;
-    if (row == kSpaceRow && col > kSpaceColumn) *x += 4 * kPitch;   // after the wide SPACE
-    if (key == kSpaceKey) *w = kSpaceWidth;
-    if (key == kEnterKey) {
-        *w = kEnterWidth;
-        *x += kPitch;
+// One key of the layout in force, with its place on the canvas.
+struct KeyboardKey {
+    int row, col;
+    char key;
+    float x, y, w;
+};
+enum { kKeys = 42 };
+
+// Lays out the 42 keys of a layout on a screen of the given size.
+static void LayOutKeys(const char* layout, float screenW, float screenH, KeyboardKey (&keys)[kKeys]) {
+    const float x0 = static_cast<float>(static_cast<int>(screenW / 2 - 5 * kPitch));
+    const float y0 = static_cast<float>(static_cast<int>(screenH - 4.75f * kPitch));
+    int n = 0;
+    for (int row = 0; row < kKeyboardRows; row++) {
+        const KeyboardRowSpan& span = kRowSpans[row];
+        for (int col = span.first; col <= span.last && n < kKeys; col++, n++) {
+            KeyboardKey& k = keys[n];
+            k.row = row;
+            k.col = col;
+            k.key = layout[span.start + col - span.first];
+            k.x = x0 + static_cast<float>(span.offset + col * kPitch);
+            k.y = y0 + static_cast<float>(row * kPitch);
+            k.w = kKeySide;
+            if (row == kSpaceRow && col > kSpaceColumn) k.x += 4 * kPitch;   // after the wide SPACE
+            if (k.key == kSpaceKey) k.w = kSpaceWidth;
+            if (k.key == kEnterKey) {
+                k.w = kEnterWidth;
+                k.x += kPitch;
+            }
+        }
     }
 }
 
@@ -125,30 +143,26 @@ int MyGame::OnscreenKeyboard() {
     KeyboardMoves();
     KeyboardCol = WrapKeyboardColumn(KeyboardRow, KeyboardCol);
 
+    KeyboardKey keys[kKeys];
+    LayOutKeys(layout, ScreenW, ScreenH, keys);
     int code = KeyCodeNone;
-    for (int row = 0; row < kKeyboardRows; row++) {
-        const KeyboardRowSpan& span = kRowSpans[row];
-        for (int col = span.first; col <= span.last; col++) {
-            const char key = layout[span.start + col - span.first];
-            float x, y, w;
-            KeyboardKeyPlace(row, col, key, &x, &y, &w);
-            const bool selected = row == KeyboardRow && col == KeyboardCol;
-            if (selected) SetGradient(120, 160, 200, 1, 160, 200, 255, 1);
-            else SetGradient(255, 255, 255, 1, 200, 200, 200, 1);
-            const bool clicked = MouseIn_Centered(x, y, w, kKeySide) && MouseDownAll && TouchLatch[kPointerLatch] == 0;
-            const bool confirmed = Joy(10) > kPress && selected && KeyLatch[kPressLatch] == 0;
-            if (clicked || confirmed) {
-                if (confirmed) KeyLatch[kPressLatch] = 1;
-                TouchLatch[kPointerLatch] = 1;
-                KeyboardRow = row;
-                KeyboardCol = col;
-                code = KeyboardCode(key);
-                // The shift toggles; any other key ends a one-shot shift.
-                KeyboardShift = key == kShiftKey ? 1 - KeyboardShift : 0;
-                PlaySFX(98);
-            }
-            Rect(x, y, w, kKeySide);
+    for (const KeyboardKey& k : keys) {
+        const bool selected = k.row == KeyboardRow && k.col == KeyboardCol;
+        if (selected) SetGradient(120, 160, 200, 1, 160, 200, 255, 1);
+        else SetGradient(255, 255, 255, 1, 200, 200, 200, 1);
+        const bool clicked = MouseIn_Centered(k.x, k.y, k.w, kKeySide) && MouseDownAll && TouchLatch[kPointerLatch] == 0;
+        const bool confirmed = Joy(10) > kPress && selected && KeyLatch[kPressLatch] == 0;
+        if (clicked || confirmed) {
+            if (confirmed) KeyLatch[kPressLatch] = 1;
+            TouchLatch[kPointerLatch] = 1;
+            KeyboardRow = k.row;
+            KeyboardCol = k.col;
+            code = KeyboardCode(k.key);
+            // The shift toggles; any other key ends a one-shot shift.
+            KeyboardShift = k.key == kShiftKey ? 1 - KeyboardShift : 0;
+            PlaySFX(98);
         }
+        Rect(k.x, k.y, k.w, kKeySide);
     }
     // The shortcuts win over a key pressed in the same frame.
     if (ShortcutPressed(*this, 11, kDeleteLatch)) code = KeyCodeDelete;
@@ -162,15 +176,11 @@ void MyGame::DrawKeyboardLabels(const char* layout) {
     ResetDraw();
     SetCol(0, 0, 0, 1);
     SetSize(1);
-    for (int row = 0; row < kKeyboardRows; row++) {
-        const KeyboardRowSpan& span = kRowSpans[row];
-        for (int col = span.first; col <= span.last; col++) {
-            const char key = layout[span.start + col - span.first];
-            float x, y, w;
-            KeyboardKeyPlace(row, col, key, &x, &y, &w);
-            const char* label = KeyLabel(key);
-            Text(x, y, label ? std::string(label) : std::string(1, key), 1);
-        }
+    KeyboardKey keys[kKeys];
+    LayOutKeys(layout, ScreenW, ScreenH, keys);
+    for (const KeyboardKey& k : keys) {
+        const char* label = KeyLabel(k.key);
+        Text(k.x, k.y, label ? std::string(label) : std::string(1, k.key), 1);
     }
     ResetDraw();
 }

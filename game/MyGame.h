@@ -400,7 +400,6 @@ public:
     };
     int OnscreenKeyboard();
     int KeyboardCode(char key);
-    void KeyboardKeyPlace(int row, int col, char key, float* x, float* y, float* w);
     void KeyboardMoves();
     void DrawKeyboardLabels(const char* layout);
 

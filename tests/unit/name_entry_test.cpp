@@ -42,12 +42,7 @@ struct NameFixture : ::testing::Test {
         for (int32_t& b : ASys.Button) b = 0;
         Pointer(-100, -100, false);
     }
-    void Pointer(float x, float y, bool down) {
-        ASys.Touch[0][PointerX] = x;
-        ASys.Touch[0][PointerY] = y;
-        ASys.Touch[0][PointerDown] = down ? 1.0f : 0.0f;
-        g->MouseDownAll = down ? 1 : 0;
-    }
+    void Pointer(float x, float y, bool down) { PointAt(*g, x, y, down); }
     // One update of the screen, while it is the one open (as the loop runs it).
     void Step() {
         ASys.DrawTo = 0;

@@ -33,12 +33,7 @@ struct OptionsFixture : ::testing::Test {
         Pointer(-100, -100, false);
     }
     void Control(int n, float v) { ASys.Keyv[n] = v; }
-    void Pointer(float x, float y, bool down) {
-        ASys.Touch[0][PointerX] = x;
-        ASys.Touch[0][PointerY] = y;
-        ASys.Touch[0][PointerDown] = down ? 1.0f : 0.0f;
-        g->MouseDownAll = down ? 1 : 0;
-    }
+    void Pointer(float x, float y, bool down) { PointAt(*g, x, y, down); }
     void Step() {
         ASys.DrawTo = 0;   // one update's queue
         g->Options();
