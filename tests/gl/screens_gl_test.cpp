@@ -81,6 +81,15 @@ TEST_F(Screens, OptionsShowsTheCornerMarksAndLiftsTheSelectedRow) {
     const Pixel lifted = At(400 + 190, 206 - 8 - 20);
     const Pixel unlifted = At(400 + 190, 64 - 20);
     EXPECT_NE(lifted.r + lifted.g + lifted.b, unlifted.r + unlifted.g + unlifted.b);
+    // The last row scrolled into view.
+    ThisGame.OptionSelected = 9;
+    for (int i = 0; i < 60; i++) {
+        ASys.DrawTo = 0;
+        ThisGame.Options();
+    }
+    Draw("options_bottom");
+    const int y = 1118 + ThisGame.OptionsScroll;
+    EXPECT_LE(y, 600 - 80);
 }
 
 TEST_F(Screens, TheKeyboardShowsSpaceSelectedInBlueAndTheOtherKeysWhite) {
@@ -127,6 +136,15 @@ TEST_F(Screens, TheRedefinitionPageDrawsThePadAndTheSelectedTestButton) {
     EXPECT_NEAR(button3.r, 140, 2);
     EXPECT_NEAR(button3.g, 140, 2);
     EXPECT_NEAR(button3.b, 0, 2);
+    // A capture: the prompt and the countdown's dot, 358 updates left.
+    ASys.DrawTo = 0;
+    ThisGame.RedefChoose(12);
+    ThisGame.RedefineKeys();
+    Draw("redefine_capture");
+    const Pixel dot = At(400 - 10, 300 - 47);
+    EXPECT_NEAR(dot.r, 100, 2);
+    EXPECT_NEAR(dot.g, 255, 2);
+    EXPECT_NEAR(dot.b, 100, 2);
 }
 
 }  // namespace
