@@ -7,7 +7,6 @@
 void MyGame::DoMenu() { Menu_Background(); }
 void MyGame::DoGame() {}
 void MyGame::Editor() {}
-void MyGame::GiveClothes() {}
 void MyGame::PauseMenu() {}
 void MyGame::LoadGame() {}
 void MyGame::AfterLevel() {}
