@@ -5,7 +5,6 @@
 #include "MyGame.h"
 
 void MyGame::DoMenu() { Menu_Background(); }
-void MyGame::DoGame() {}
 void MyGame::Editor() {}
 void MyGame::EnterLevelPackName() {}
 void MyGame::EnterAuthorName() {}
@@ -14,8 +13,8 @@ void MyGame::PauseMenu() {}
 void MyGame::Options() {}
 void MyGame::RedefineKeys() {}
 void MyGame::EnterYourName() {}
-void MyGame::LoadGame() {}
-void MyGame::AfterLevel() {}
 void MyGame::DoParticles() {}
 void MyGame::DownloadHandler() {}
 void MyGame::GetLev(int, int, int) {}
+void MyGame::DrawMap() {}
+void MyGame::ThrowParticle(float, float, float, int, int, float, float) {}
