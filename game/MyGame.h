@@ -120,15 +120,6 @@ enum PlayControl {
     CtrlGrab = 10, CtrlJumpRight = 11, CtrlJumpLeft = 12, CtrlGiveUp = 13
 };
 
-// Layers of a grid cell.
-enum GridLayer {
-    LayerType = 0,         // tile type or state
-    LayerState = 5,        // switch presses, plunger or spring timer
-    LayerCountdown = 6,    // crumbling stage or mine fuse
-    LayerObject = 7,       // resting Pushable or Pushable Mine
-    LayerObjectDX = 8,     // the resting object's slide offset in tiles
-    LayerObjectDY = 9
-};
 
 // Sizes of the play field and the pack text.
 enum {
@@ -153,6 +144,63 @@ enum {
     kObjectRecords = 1025,
     kStarRecords = 260,
     kParticleRecords = 260
+};
+
+// ---- play field (level_load.cpp, playfield.cpp, behaviours.cpp, objects.cpp, particles.cpp) ----
+
+// Layers of a grid cell in Map.
+enum CellLayer {
+    LayerTile = 0,        // tile type or state
+    LayerState = 5,       // switch press count, plunger or spring time
+    LayerCountdown = 6,   // fuse of a lit mine, stage time of a crumbling floor
+    LayerResting = 7,     // resting Pushable (10) or Pushable Mine (27), 0 none
+    LayerSlideX = 8,      // drawing offset in tiles of a resting object sliding in
+    LayerSlideY = 9
+};
+
+// Columns of a moving-object record (Objects).
+enum ObjectColumn {
+    ObjKind = 0, ObjTileX = 1, ObjTileY = 2, ObjOffsetX = 3, ObjOffsetY = 4,
+    ObjAnimFrame = 5, ObjStateA = 7, ObjStateB = 8
+};
+
+// Kinds of moving object; the kind is also the first sprite frame in "gfx".
+enum ObjectKind {
+    ObjectFree = 0, ObjectDartLeft = 192, ObjectDartRight = 196,
+    ObjectBat = 208, ObjectJack = 212, ObjectWalker = 216
+};
+
+// Columns of a particle record (Particles).
+enum ParticleColumn {
+    PartKind = 0, PartX = 1, PartY = 2, PartVelX = 3, PartVelY = 4,
+    PartAngle = 5, PartSpin = 6, PartLife = 7, PartHue = 8, PartFrame = 9
+};
+
+enum ParticleKind {
+    ParticleFree = 0, ParticlePlain = 1, ParticleGravity = 2, ParticleDrag = 4,
+    ParticleFastFade = 5, ParticleNoSpin = 6
+};
+
+enum {
+    kObjectsInPlay = 100,    // object records a level uses
+    kParticlePool = 256,     // particle records in the pool
+    kTileUnits = 32          // world units per cell
+};
+
+// What one update of the play field carries from rule to rule; it lives
+// for one DrawMap call.
+struct FieldPass {
+    int advance;          // timer decrement: 1, or 2 on a late update
+    float step;           // easing step of resting objects: 0.1, or 0.2
+    float editorOffset;   // y room for the editor's top bar in the editor view
+    int editorView;       // 1 in the editor view
+    int pickControl;      // 0, or 1..5 with a shoulder control held
+    int pointerInField;
+    int edited;           // a cell was painted or picked
+    int killed;           // an explosion caught the player
+    int fuseTicked;       // a lit mine moved to its next stage
+    int openExit;         // the open-exit effect is drawn at openExitX/Y
+    float openExitX, openExitY;
 };
 
 // ---- settings ----
@@ -296,11 +344,59 @@ public:
     void Options();
     void RedefineKeys();
     void EnterYourName();
-    void DoParticles();
     void DownloadHandler();
+
+    // ---- level load (level_load.cpp) ----
     void GetLev(int set, int pack, int level);
+    void DecodeLevel(int level);         // cells of the pack text into Map, play conversions
+    void LevelVariants();                // automatic variants and enemies
+    void VariantAt(int x, int y);
+
+    // ---- play-field update and drawing (playfield.cpp) ----
+    FieldPass Pass;
     void DrawMap();
+    void FieldTheme();
+    int FieldPickControl();
+    void FieldCamera();
+    void DrawBackLayer();
+    void ScanCells();
+    void ScanCell(int x, int y);
+    void PaintCell(int x, int y, float px, float py);
+    void DrawOpenExit();
+    void FieldSounds();
+    void FieldSound(int slot, float pitch, float volume);   // every play-field sound goes here
+    int FieldPlaying();                  // LevelOutcome 0 and the intro over
+
+    // ---- tile behaviours (behaviours.cpp) ----
+    int TileBehaviour(int x, int y, int t);      // runs the cell's rules, gives the shown type
+    int PlungerRule(int x, int y, int t);
+    int SpringRule(int x, int y, int t);
+    int TeleporterUsedRule(int x, int y, int t);
+    int LitMineRule(int x, int y, int t, int firstStage);
+    int CrumbleRule(int x, int y, int t);
+    int BurstRule(int x, int y);
+    void FlameRule(int x, int y, int t);
+    void DartLauncherRule(int x, int y, int t);
+    void Explode(int x, int y);
+    void RestingObjectRules(int x, int y);
+    void MoveResting(int fromX, int fromY, int toX, int toY, float slideX, float slideY);
+    int PhasePassedZero(int phase);      // the update's advance carried the phase past 0
+
+    // ---- moving objects (objects.cpp) ----
+    int FreeObj();
+    int SpawnObject(int kind, int tileX, int tileY, float offsetX);
+    void MoveObjects();
+    void MoveObject(float* o);
+    void MoveWalker(float* o, float& sizeX);
+    void MoveJack(float* o);
+    int MoveBat(float* o, float& sizeX);           // gives 1 when it touched the player
+    int BatBlocked(int x, int y, int dir);
+    int ObjectHits(const float* o, float reachX);
+    void EndDart(float* o);
+
+    // ---- particles (particles.cpp) ----
     void ThrowParticle(float x, float y, float hue, int row, int kind, float angle, float speed);
+    void DoParticles();
 
     // ---- menu buttons and input latches (frontend/buttons.cpp) ----
     void LockKeys();

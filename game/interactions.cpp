@@ -29,22 +29,22 @@ void MyGame::TileRules() {
     if (NearType(5) == TileTeleporter) TeleportFrom(x, y);
     if (NearType(5) == TileSeeSawLeft || NearType(5) == TileSeeSawRight) {
         Near[5] = TileSeeSawActive;
-        Put(x, y, LayerType, TileSeeSawActive);
+        Put(x, y, LayerTile, TileSeeSawActive);
     }
     if (NearType(2) == TileCrumblingFloor) {
-        Put(x, y + 1, LayerType, TileCrumbling3);
+        Put(x, y + 1, LayerTile, TileCrumbling3);
         Put(x, y + 1, LayerCountdown, kCrumbleStageUpdates);
     }
     if (NearType(5) == TileCrumblingFloor && Pad.grab) {
-        Put(x, y, LayerType, TileCrumbling3);
+        Put(x, y, LayerTile, TileCrumbling3);
         Put(x, y, LayerCountdown, kCrumbleStageUpdates);
     }
     LightMinesAround(x, y);
     PickUpKeys(x, y);
     OpenGates(x, y);
     if (NearType(2) == TilePushableMine) {
-        Put(x, y + 1, LayerType, TilePushableMineLit1);
-        Put(x, y + 1, LayerObject, 0);
+        Put(x, y + 1, LayerTile, TilePushableMineLit1);
+        Put(x, y + 1, LayerResting, 0);
         Put(x, y + 1, LayerCountdown, kMineFuseUpdates);
         PlaySFX(SoundMineLit, 1);
     }
@@ -57,7 +57,7 @@ void MyGame::TileRules() {
 // Sends the player to the next teleporter in reading order, wrapping at the
 // end of the grid; both ends are marked used so he is not sent on again.
 void MyGame::TeleportFrom(int x, int y) {
-    Put(x, y, LayerType, TileTeleporterUsed);
+    Put(x, y, LayerTile, TileTeleporterUsed);
     const int w = GridColumns(), h = GridRows();
     if (w <= 0 || h <= 0) return;
     int cx = x, cy = y;
@@ -66,12 +66,12 @@ void MyGame::TeleportFrom(int x, int y) {
             cx = 0;
             if (++cy >= h) cy = 0;
         }
-        if (static_cast<int>(isAt(cx, cy, LayerType)) != TileTeleporter) continue;
+        if (static_cast<int>(isAt(cx, cy, LayerTile)) != TileTeleporter) continue;
         PlayState[PlayerX] = static_cast<float>(cx);
         PlayState[PlayerY] = static_cast<float>(cy);
         PlayState[MoveState] = MoveTeleport;
         PlayState[MoveTick] = 0;
-        Put(cx, cy, LayerType, TileTeleporterUsed);
+        Put(cx, cy, LayerTile, TileTeleporterUsed);
         return;
     }
 }
@@ -81,7 +81,7 @@ void MyGame::LightMinesAround(int x, int y) {
     static const int sides[4][3] = {{2, 0, 1}, {4, -1, 0}, {6, 1, 0}, {8, 0, -1}};
     for (const auto& s : sides) {
         if (NearType(s[0]) != TileMine) continue;
-        Put(x + s[1], y + s[2], LayerType, TileMineLit1);
+        Put(x + s[1], y + s[2], LayerTile, TileMineLit1);
         Put(x + s[1], y + s[2], LayerCountdown, kMineFuseUpdates);
         PlaySFX(SoundMineLit, 1, 0.35f);
     }
@@ -90,7 +90,7 @@ void MyGame::LightMinesAround(int x, int y) {
 void MyGame::PickUpKeys(int x, int y) {
     for (int key = TileKeyRed; key <= TileKeyBlue; key++) {
         if (NearType(5) == key && AddInv(key) == 1) {
-            Put(x, y, LayerType, TileNothing);
+            Put(x, y, LayerTile, TileNothing);
             PlaySFX(SoundKey);
         }
     }
@@ -105,7 +105,7 @@ void MyGame::OpenGates(int x, int y) {
         for (const Side& s : sides) {
             if (NearType(s.near) != TileGateRed + colour || Joy(s.control) <= kPressed) continue;
             if (UseInv(TileKeyRed + colour) != 1) continue;
-            Put(x + s.dx, y + s.dy, LayerType, TileBurst);
+            Put(x + s.dx, y + s.dy, LayerTile, TileBurst);
             PlaySFX(SoundGate);
         }
     }
@@ -136,7 +136,7 @@ void MyGame::LaunchSpring(int x, int y) {
 // The sphere goes with three rows of eight throws of blue sparks.
 void MyGame::CollectSphere(int x, int y) {
     if (NearType(5) != TileSphere) return;
-    Put(x, y, LayerType, TileNothing);
+    Put(x, y, LayerTile, TileNothing);
     PlaySFX(SoundSphere, 1);
     struct Throw { float dx, ky, kx, dy, angle, lo, hi; };
     // Position (dx + kx k, dy + ky k) tiles from the cell, for row offset k.
@@ -182,13 +182,13 @@ void MyGame::EndingRules() {
 void MyGame::LeavingRules() {
     const int oldX = static_cast<int>(PlayState[PrevPlayerX]);
     const int oldY = static_cast<int>(PlayState[PrevPlayerY]);
-    const int old = static_cast<int>(isAt(oldX, oldY, LayerType));
+    const int old = static_cast<int>(isAt(oldX, oldY, LayerTile));
     if (old == TileSeeSawActive) {
-        if (PlayState[PlayerX] < PlayState[PrevPlayerX]) Put(oldX, oldY, LayerType, TileSeeSawLeft);
-        if (PlayState[PlayerX] > PlayState[PrevPlayerX]) Put(oldX, oldY, LayerType, TileSeeSawRight);
+        if (PlayState[PlayerX] < PlayState[PrevPlayerX]) Put(oldX, oldY, LayerTile, TileSeeSawLeft);
+        if (PlayState[PlayerX] > PlayState[PrevPlayerX]) Put(oldX, oldY, LayerTile, TileSeeSawRight);
     }
     if (old == TilePopUpBlock) {
-        Put(oldX, oldY, LayerType, TileWall);
+        Put(oldX, oldY, LayerTile, TileWall);
         PlaySFX(SoundPopUp);
     }
 }

@@ -13,8 +13,4 @@ void MyGame::PauseMenu() {}
 void MyGame::Options() {}
 void MyGame::RedefineKeys() {}
 void MyGame::EnterYourName() {}
-void MyGame::DoParticles() {}
 void MyGame::DownloadHandler() {}
-void MyGame::GetLev(int, int, int) {}
-void MyGame::DrawMap() {}
-void MyGame::ThrowParticle(float, float, float, int, int, float, float) {}

@@ -62,11 +62,11 @@ void MyGame::MoveStepIdle() {
         PlayState[Facing] = -1;
         PlayState[PlayerFrame] = FrameWallGrip;
     }
-    if (Pad.grab && IsBlock(static_cast<int>(isAt(x - 1, y, LayerType)))) {
+    if (Pad.grab && IsBlock(static_cast<int>(isAt(x - 1, y, LayerTile)))) {
         PlayState[Facing] = 1;
         PlayState[PlayerFrame] = FramePullFirst;
     }
-    if (Pad.grab && IsBlock(static_cast<int>(isAt(x + 1, y, LayerType)))) {
+    if (Pad.grab && IsBlock(static_cast<int>(isAt(x + 1, y, LayerTile)))) {
         PlayState[Facing] = -1;
         PlayState[PlayerFrame] = FramePullFirst;
     }

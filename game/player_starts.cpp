@@ -75,14 +75,14 @@ void MyGame::StartClimb() {
 
 // A resting block that has (all but) finished sliding into its cell.
 bool MyGame::IsStillBlock(int x, int y) {
-    int obj = static_cast<int>(isAt(x, y, LayerObject));
-    return (obj == TilePushable || obj == TilePushableMine) && isAt(x, y, LayerObjectDX) == 0 &&
-           isAt(x, y, LayerObjectDY) == 0;
+    int obj = static_cast<int>(isAt(x, y, LayerResting));
+    return (obj == TilePushable || obj == TilePushableMine) && isAt(x, y, LayerSlideX) == 0 &&
+           isAt(x, y, LayerSlideY) == 0;
 }
 
 bool MyGame::IsObjectFree(int x, int y) {
-    return isAt(x, y, LayerObject) == 0 && isAt(x, y, LayerObjectDX) == 0 &&
-           isAt(x, y, LayerObjectDY) == 0;
+    return isAt(x, y, LayerResting) == 0 && isAt(x, y, LayerSlideX) == 0 &&
+           isAt(x, y, LayerSlideY) == 0;
 }
 
 bool MyGame::StartPushOrPull() {
@@ -109,12 +109,12 @@ bool MyGame::MoveBlock(int fromX, int toX, int y, int dir, int mode) {
     PlayState[MoveState] = MoveWalk;
     PlayState[Facing] = static_cast<float>(dir);
     PlaySFX(8, Rnd(0.9f, 1.1f));
-    float block = isAt(fromX, y, LayerObject);
+    float block = isAt(fromX, y, LayerResting);
     float cameFrom = fromX > toX ? 1.0f : -1.0f;
-    Put(toX, y, LayerObject, block);
-    Put(fromX, y, LayerObject, 0);
-    Put(toX, y, LayerObjectDX, cameFrom * (1 - PlaySpeed * 0.5f));
-    Put(toX, y, LayerObjectDY, 0);
+    Put(toX, y, LayerResting, block);
+    Put(fromX, y, LayerResting, 0);
+    Put(toX, y, LayerSlideX, cameFrom * (1 - PlaySpeed * 0.5f));
+    Put(toX, y, LayerSlideY, 0);
     return true;
 }
 

@@ -48,9 +48,9 @@ void PlaceArt(MyGame& g, const Art& rows, int left, int top) {
                 g.PlayState[PlayerX] = static_cast<float>(x);
                 g.PlayState[PlayerY] = static_cast<float>(y);
             } else if (t == TilePushable || t == TilePushableMine) {
-                g.Put(x, y, LayerObject, static_cast<float>(t));
+                g.Put(x, y, LayerResting, static_cast<float>(t));
             } else if (t > 0) {
-                g.Put(x, y, LayerType, static_cast<float>(t));
+                g.Put(x, y, LayerTile, static_cast<float>(t));
             }
         }
     }

@@ -258,10 +258,10 @@ TEST_F(Player, APushMovesTheBlockAtOnceAndDrawsItSlidingFromWhereItWas) {
     Hold(CtrlGrab);
     Hold(CtrlRight);
     Step();
-    EXPECT_EQ(Cell(1, 0, LayerObject), 0);
-    EXPECT_EQ(g->Map[(0 * 50 + 2) * 10 + LayerObject], TilePushable);
+    EXPECT_EQ(Cell(1, 0, LayerResting), 0);
+    EXPECT_EQ(g->Map[(0 * 50 + 2) * 10 + LayerResting], TilePushable);
     // It came from the left: a negative offset of one tile less the first half-step.
-    EXPECT_FLOAT_EQ(g->Map[(0 * 50 + 2) * 10 + LayerObjectDX], -0.95f);
+    EXPECT_FLOAT_EQ(g->Map[(0 * 50 + 2) * 10 + LayerSlideX], -0.95f);
     EXPECT_EQ(P(PushPullMode), PushPullPushing);
     EXPECT_EQ(sounds.count(8), 1);
 }
