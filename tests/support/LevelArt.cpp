@@ -56,6 +56,16 @@ void PlaceArt(MyGame& g, const Art& rows, int left, int top) {
     }
 }
 
+std::vector<std::string> ArtRows(const Art& rows) {
+    std::vector<std::string> out;
+    for (const std::string& row : rows) {
+        std::string cells;
+        for (char c : row) cells += ThisGame.Char64((ArtTile(c) < 0 ? 0 : ArtTile(c)) + 2);
+        out.push_back(cells);
+    }
+    return out;
+}
+
 std::string ArtPackText(const Art& rows) {
     // A cell of type t is stored as the 64-symbol code of t + 2.
     std::string text(kPackChars, '0');

@@ -29,6 +29,10 @@ int ArtTile(char c);
 // the intro card is over, so play is active at once.
 void PlaceArt(MyGame& g, const Art& rows, int left = 0, int top = 0);
 
+// The art as rows of pack-text cell characters (a cell of type t is the
+// 64-symbol code of t + 2), for PlayHarness::LoadLevel.
+std::vector<std::string> ArtRows(const Art& rows);
+
 // A pack text of four levels, each the art (placed at the top left), with
 // every other cell empty and theme 1.
 std::string ArtPackText(const Art& rows);
