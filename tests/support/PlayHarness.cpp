@@ -34,6 +34,11 @@ PlayHarness::PlayHarness(int64_t clockStartMs) : clock(clockStartMs), game(NewGa
     m.GameMode = ModePlay;
     m.SubMode = SubModePlay;
     input.Focus(true);
+    // The pointer maps one window pixel to one canvas unit, as an 800 x 600
+    // window without overscan does.
+    ASys.offx = 400;
+    ASys.offy = 300;
+    OverscanScaleX = OverscanScaleY = 1;
     for (int n = 0; n < 16; n++) m.SetKey(n, kControlKeyBase + n);
     for (int i = 0; i < kPackChars; i++) m.PackText[i] = ' ';
 }
@@ -91,6 +96,15 @@ int PlayHarness::LoadBuiltIn(int pack, int level) {
 void PlayHarness::UseDataFolder() {
     snprintf(game->home, sizeof game->home, "%s", TORVANE_BINARY_DIR);
     game->LoadedTheme = 0;   // the next update loads the theme again
+    // The sheets start-up loads that the play field draws from.
+    game->LoadImg(0, "gfx", 8);
+    game->LoadImg(30, "swirly", 64);
+    game->LoadImg(31, "ring", 64);
+    game->LoadImg(55, "particles", 32);
+}
+
+void PlayHarness::PointAt(float x, float y) {
+    input.Cursor(x - ASys.offx + ASys.CanvasWidth / 2.0, y - ASys.offy + ASys.CanvasHeight / 2.0);
 }
 
 void PlayHarness::SetControl(int n, float value) {
@@ -112,6 +126,8 @@ void PlayHarness::StepField(int updates) {
         m.PrevMills = m.NowMills;
         m.NowMills = m.Mills();
         m.Delta = delta_;
+        m.MouseDownAll = m.mdall() ? 1 : 0;
+        m.PollInput(0);   // the pointer, as the input source has it
         for (int n = 0; n < 16; n++) ASys.Keyv[n] = controls_[n];
         ASys.DrawTo = 0;
         m.ResetDraw();

@@ -40,8 +40,8 @@ public:
     int Load(int level = 0, bool editor = false);
     int LoadLevel(const std::vector<std::string>& rows, int theme = 0);   // SetLevel(0) + Load(0)
     int LoadBuiltIn(int pack, int level);
-    // Points the home at the generated data folder, so the theme images and
-    // sounds load (for drawing tests).
+    // Points the home at the generated data folder and loads the sprite,
+    // particle and open-exit sheets, so the field draws (for drawing tests).
     void UseDataFolder();
 
     // ---- stepping ----
@@ -50,6 +50,8 @@ public:
     // goes through the key bindings, so there a value above 0 reads as 1.
     void SetControl(int n, float value);
     void ReleaseControls();
+    // Puts the pointer at a canvas position (buttons: input.Mouse).
+    void PointAt(float x, float y);
     // One play-field update as play runs it, without the play step: the tile
     // clock, DrawMap and the particles. The draw queue holds its records.
     void StepField(int updates = 1);
