@@ -366,6 +366,7 @@ public:
     void FieldSounds();
     void FieldSound(int slot, float pitch, float volume);   // every play-field sound goes here
     int FieldPlaying();                  // LevelOutcome 0 and the intro over
+    static int Whole(float v);           // a whole number held in a float, cut toward zero
 
     // ---- tile behaviours (behaviours.cpp) ----
     int TileBehaviour(int x, int y, int t);      // runs the cell's rules, gives the shown type
