@@ -172,8 +172,8 @@ enum ObjectKind {
 
 // Columns of a particle record (Particles).
 enum ParticleColumn {
-    PartKind = 0, PartX = 1, PartY = 2, PartVelX = 3, PartVelY = 4,
-    PartAngle = 5, PartSpin = 6, PartLife = 7, PartHue = 8, PartFrame = 9
+    PartKind = 0, PartPosX = 1, PartPosY = 2, PartVelX = 3, PartVelY = 4,
+    PartAngle = 5, PartSpinRate = 6, PartLife = 7, PartHue = 8, PartSheetFrame = 9
 };
 
 enum ParticleKind {
