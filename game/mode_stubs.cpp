@@ -5,9 +5,6 @@
 #include "MyGame.h"
 
 void MyGame::DoMenu() { Menu_Background(); }
-void MyGame::DoGame() {}
 void MyGame::Editor() {}
 void MyGame::PauseMenu() {}
-void MyGame::LoadGame() {}
-void MyGame::AfterLevel() {}
 void MyGame::DownloadHandler() {}
