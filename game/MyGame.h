@@ -331,12 +331,12 @@ public:
     void PlayStep();
     void TestPlayExit();
     void RunEditorScreen();
+    void Editor();                       // one update of the level editor (editor.cpp)
     void RunOverlayPage();
     bool BackPressed();
 
     // ---- mode steps still to come (mode_stubs.cpp) ----
     void DoMenu();
-    void Editor();
     void PauseMenu();
     void DownloadHandler();
 
@@ -556,6 +556,25 @@ public:
     void ApplyNameKey(NameTarget field, int n, int code);
     bool NameDonePressed(int code);
     void FinishNameScreen(bool forPack);
+
+    // ---- level editor (editor.cpp, editor_tools.cpp) ----
+    void HoldEditorInRange();
+    void HoldEditorCursor();
+    int EditorPickControl();             // 0, 1 with a shoulder held, 2..5 with controls 10..13
+    int EditorClick(float x, float y, float w, float h);
+    static float PaletteX(int i);        // x of palette slot i (0..11)
+    void EditorPalette();
+    int EditorLeaveButtons();            // 1 when the editor was left
+    void DropUnsavedEdits();             // reads the own pack again from its file
+    void EditorTopBar();
+    void EditorTopButtons();
+    void EditorToolRow();
+    void EditorTestPlay();
+    void EditorDirections(int pick);
+    void EditorPlaceAndErase();
+    void ClearEditorLevel();
+    void RandomWalks();                  // the layout, from the generator as seeded
+    void RandomLayout();
 
     // ---- outfit award screen (frontend/award.cpp, frontend/outfits.cpp) ----
     void GiveClothes();

@@ -260,6 +260,9 @@ void MyGame::Ingame() {
 }
 
 void MyGame::LoadMenu() {
+    // Leaving the editor (or its test play) without saving: the pack text is
+    // read again so the abandoned edits are never played or written later.
+    if (SubMode == SubModeEdit || EditState == EditTestPlay) DropUnsavedEdits();
     Save();
     StopMusic();
     PlaySFX(95, 1.0f);

@@ -5,6 +5,5 @@
 #include "MyGame.h"
 
 void MyGame::DoMenu() { Menu_Background(); }
-void MyGame::Editor() {}
 void MyGame::PauseMenu() {}
 void MyGame::DownloadHandler() {}

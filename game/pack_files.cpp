@@ -92,12 +92,14 @@ void MyGame::SaveMine() {
     StampName();
     if (CurPack < 0 || CurPack >= MaxPackRecords) {
         Debuglog("No own pack to save");
+        LevelEdited = 1;
         return;
     }
     int32_t count = PackCount[0] > CurPack + 1 ? PackCount[0] : CurPack + 1;
     if (!WritePackRecord(OwnPackFile, CurPack, count)) {
         // Not saved: the editor keeps showing unsaved changes.
         Debuglog("Own pack not saved");
+        LevelEdited = 1;
         return;
     }
     LevelEdited = 0;

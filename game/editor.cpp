@@ -1,0 +1,305 @@
+// The level editor: one update draws the level in the editor view (which
+// paints and picks with the pointer), the palette bar, the top buttons and
+// the object-name pop-up, and moves the cursor and places or erases tiles
+// with the controls.
+#include "MyGame.h"
+
+static const int kButtonSheet = 52;          // "options": the editor's button faces
+static const int kTileSheet = 11;            // the theme's tiles
+static const float kButtonSize = 31.0f;      // canvas units, square
+static const float kBarHeight = 32.0f;
+static const float kBarY = 16.0f;            // centre of a one-row bar
+static const float kPackNameWidth = 180.0f;
+static const int kPaletteEntries = 60;
+static const int kPaletteSlots = 12;         // entries on one page
+static const int kPalettePages = 5;
+static const int kLastObject = 61;           // a picked type may be up to here
+static const int kNameUpdates = 120;         // of the object-name pop-up
+static const int kNameSlideOut = 15;         // last updates slide the name out
+static const int kNameSlideSpeed = 4;        // canvas units per update
+static const int kNameTopY = 16;
+static const int kCursorDelay = 5;           // updates between cursor steps
+static const int kPaletteDelay = 60;         // updates between palette steps
+static const float kControlOn = 0.4f;
+static const float kControlRelease = 0.5f;
+static const int kThemeDataColumn = 29;
+static const int kDefaultThemes = 14;
+static const float kPageHueStep = 30.0f;     // degrees per palette page
+
+enum EditorLatch { DirectionLatch = 1, PlaceLatch = 20 };
+enum PointerLatch { ClickLatch = 1 };
+
+// The faces of the editor's buttons (frames of the button sheet).
+enum EditorFace {
+    FacePaletteBack = 13, FaceSaved = 14, FaceTestPlay = 16, FaceNextTheme = 17,
+    FaceFirstLevel = 18, FaceRandom = 22, FaceTools = 23, FaceFirstPage = 24,
+    FaceAuthor = 30, FaceLeave = 31, FaceLeaveOverObject = 32
+};
+
+enum EditorControl {
+    CtrlPlace = 10, CtrlErase = 11, CtrlPickA = 12, CtrlPickB = 13,
+    CtrlShoulderL = 14, CtrlShoulderR = 15
+};
+
+enum EditorSound { SoundChoose = 99, SoundConfirm = 98 };
+
+int MyGame::EditorClick(float x, float y, float w, float h) {
+    return MouseIn_Centered(x, y, w, h) > 0 && MouseDownAll > 0 && TouchLatch[ClickLatch] == 0;
+}
+
+// Values the editor indexes with come from members anyone may have set; they
+// are brought into range before they pick a frame or a cell.
+void MyGame::HoldEditorInRange() {
+    if (EditorPage < 0 || EditorPage >= kPalettePages) EditorPage = 0;
+    if (EditorObject < 0 || EditorObject > kLastObject) EditorObject = 0;
+    if (CurLevel < 0 || CurLevel >= kPackLevels) CurLevel = 0;
+    HoldEditorCursor();
+}
+
+void MyGame::HoldEditorCursor() {
+    const int w = Whole(PlayState[LevelWidth]);
+    const int h = Whole(PlayState[LevelHeight]);
+    if (EditorCursorX > w - 1) EditorCursorX = w - 1;
+    if (EditorCursorX < 0) EditorCursorX = 0;
+    if (EditorCursorY > h - 1) EditorCursorY = h - 1;
+    if (EditorCursorY < 0) EditorCursorY = 0;
+}
+
+// 0 normally; 1 with a shoulder held; 2..5 with controls 10..13 (the last
+// held wins).
+int MyGame::EditorPickControl() {
+    int pick = 0;
+    if (Joy(CtrlShoulderL) > kControlOn || Joy(CtrlShoulderR) > kControlOn) pick = 1;
+    for (int c = CtrlPlace; c <= CtrlPickB; c++)
+        if (Joy(c) > kControlOn) pick = 2 + (c - CtrlPlace);
+    return pick;
+}
+
+void MyGame::Editor() {
+    EditState = EditEditing;
+    InEditor = 1;
+    HoldEditorInRange();
+    const int pick = EditorPickControl();
+    DrawMap();
+    EditorPalette();
+    if (EditorLeaveButtons()) return;
+    EditorTopBar();
+    EditorDirections(pick);
+    EditorPlaceAndErase();
+    if (MouseDownAll == 0) TouchLatch[ClickLatch] = 0;
+}
+
+float MyGame::PaletteX(int i) { return 64.0f + kBarHeight * i; }
+
+void MyGame::EditorPalette() {
+    const float y = ScreenH - kBarY;
+    ResetDraw();
+    InkRot(EditorPage * kPageHueStep, 0.75f, 0.3f);
+    Rect(ScreenW / 2, y, ScreenW, kBarHeight);
+
+    const int first = kPaletteSlots * EditorPage;
+    SetCol(255, 255, 255, 0.3f);
+    for (int i = 0; i < kPaletteSlots; i++) {
+        const bool selected = first + i == EditorObject;
+        SetAlpha(selected ? 0.4f : 0.2f);
+        SetSize(selected ? 1.0f : 0.8f);
+        DrawImg(kButtonSheet, PaletteX(i), y, FacePaletteBack);
+    }
+    SetCol(255, 255, 255, 1.0f);
+    for (int i = 0; i < kPaletteSlots; i++) {
+        const int entry = first + i;
+        const bool selected = entry == EditorObject;
+        SetSize(selected ? 2.0f : 1.6f);
+        if (!selected && EditorClick(PaletteX(i), y, kButtonSize, kButtonSize)) {
+            EditorObject = entry;
+            EditorNameTimer = kNameUpdates;
+            TouchLatch[ClickLatch] = 1;
+            PlaySFX(SoundChoose);
+            EditorToolsOpen = 0;
+        }
+        if (entry > 0) DrawImg(kTileSheet, PaletteX(i), y, entry);
+    }
+    if (EditorObject < 0 || EditorObject > kLastObject) EditorObject = 0;
+
+    ResetDraw();
+    SetSize(2);
+    if (EditorObject > 0) DrawImg(kTileSheet, ScreenW - kBarY, y, EditorObject);
+
+    SetSize(1);
+    DrawImg(kButtonSheet, kBarY, y, FaceFirstPage + EditorPage);
+    if (EditorClick(kBarY, y, kButtonSize, kButtonSize)) {
+        TouchLatch[ClickLatch] = 1;
+        EditorPage++;
+        PlaySFX(SoundChoose, 2.0f);
+        EditorToolsOpen = 0;
+    }
+    if (EditorPage < 0) EditorPage = kPalettePages - 1;
+    if (EditorPage > kPalettePages - 1) EditorPage = 0;
+}
+
+// The leave buttons return to the menu without writing the pack; the pack
+// is read again from its file so the abandoned edits are never shown,
+// played or written later. Gives 1 when the editor was left.
+int MyGame::EditorLeaveButtons() {
+    const float y = ScreenH - kBarY;
+    DrawImg(kButtonSheet, ScreenW - kBarY, y, FaceLeaveOverObject);
+    DrawImg(kButtonSheet, ScreenW - 48, y, FaceLeave);
+    if (!EditorClick(ScreenW - kBarY, y, kButtonSize, kButtonSize) &&
+        !EditorClick(ScreenW - 48, y, kButtonSize, kButtonSize))
+        return 0;
+    TouchLatch[ClickLatch] = 1;
+    GameMode = ModeMenu;
+    PlaySFX(SoundChoose, 2.0f);
+    DropUnsavedEdits();
+    return 1;
+}
+
+void MyGame::DropUnsavedEdits() {
+    if (CurPackSet == PackSetOwn) LoadPack(PackSetOwn, CurPack);
+    LevelEdited = 0;
+}
+
+void MyGame::EditorTopBar() {
+    ResetDraw();
+    SetCol(110, 110, 110);
+    Rect(ScreenW / 2, kBarY, ScreenW, kBarHeight);
+    SetCol(255, 255, 255);
+    if (EditorNameTimer > 0) {
+        EditorNameTimer--;
+        int y = (kNameUpdates - EditorNameTimer) * kNameSlideSpeed;
+        if (y > kNameTopY) y = kNameTopY;
+        if (EditorNameTimer <= kNameSlideOut) y = (EditorNameTimer - 12) * kNameSlideSpeed;
+        SetSize(1);
+        Text(ScreenW / 2, static_cast<float>(y), ObjName(), 1);
+        return;
+    }
+    EditorTopButtons();
+}
+
+void MyGame::EditorTopButtons() {
+    SetSize(1);
+    DrawImg(kButtonSheet, 16, kBarY, FaceTestPlay);
+    if (EditorClick(16, kBarY, kButtonSize, kButtonSize)) EditorTestPlay();
+
+    DrawImg(kButtonSheet, 50, kBarY, FaceSaved + (LevelEdited == 1 ? 1 : 0));
+    if (LevelEdited == 1 && EditorClick(50, kBarY, kButtonSize, kButtonSize)) {
+        SaveMine();
+        PlaySFX(SoundConfirm);
+        EditorToolsOpen = 0;
+    }
+
+    DrawImg(kButtonSheet, 84, kBarY, FaceTools);
+    if (EditorClick(84, kBarY, kButtonSize, kButtonSize)) {
+        TouchLatch[ClickLatch] = 1;
+        EditorToolsOpen = 1 - (EditorToolsOpen == 1 ? 1 : 0);
+        PlaySFX(SoundConfirm, 0.5f);
+    }
+
+    DrawImg(kButtonSheet, ScreenW - 84, kBarY, FaceAuthor);
+    if (EditorClick(ScreenW - 84, kBarY, kButtonSize, kButtonSize)) {
+        OpenAuthorEntry();
+        PlaySFX(SoundConfirm);
+    }
+
+    DrawImg(kButtonSheet, ScreenW - 50, kBarY, FaceFirstLevel + CurLevel);
+    if (EditorClick(ScreenW - 50, kBarY, kButtonSize, kButtonSize)) {
+        CurLevel = (CurLevel + 1) % kPackLevels;
+        TouchLatch[ClickLatch] = 1;
+        PlaySFX(SoundConfirm);
+        GetLev(CurPackSet, CurPack, CurLevel);
+        EditorToolsOpen = 0;
+    }
+
+    DrawImg(kButtonSheet, ScreenW - 16, kBarY, FaceNextTheme);
+    if (EditorClick(ScreenW - 16, kBarY, kButtonSize, kButtonSize)) {
+        const int themes = ThemeCount > 0 ? ThemeCount : kDefaultThemes;
+        const int t = ((GetLevData(kThemeDataColumn) + 1) % themes + themes) % themes;
+        TouchLatch[ClickLatch] = 1;
+        PlaySFX(SoundConfirm);
+        PutLevDat(kThemeDataColumn, t);
+        EditorToolsOpen = 0;
+    }
+
+    if (EditorToolsOpen == 1) {
+        EditorToolRow();
+        return;
+    }
+    SetSize(0.75f);
+    Text(ScreenW / 2, kBarY, PackName(), 1);
+    if (EditorClick(ScreenW / 2, kBarY, kPackNameWidth, kButtonSize)) {
+        OpenPackNameEntry();
+        PlaySFX(SoundConfirm);
+    }
+}
+
+void MyGame::EditorToolRow() {
+    DrawImg(kButtonSheet, 160, kBarY, FaceTools);
+    if (EditorClick(160, kBarY, kButtonSize, kButtonSize)) {
+        PlaySFX(SoundConfirm, 0.5f);
+        TouchLatch[ClickLatch] = 1;
+        EditorToolsOpen = 0;
+        ClearEditorLevel();
+        GetLev(CurPackSet, CurPack, CurLevel);
+    }
+    DrawImg(kButtonSheet, 200, kBarY, FaceRandom);
+    if (EditorClick(200, kBarY, kButtonSize, kButtonSize)) RandomLayout();
+}
+
+// Test play writes the pack and runs the level as play; the back input or
+// the level's end comes back to the editor.
+void MyGame::EditorTestPlay() {
+    SubMode = SubModePlay;
+    SaveMine();
+    GetLev(CurPackSet, CurPack, CurLevel);
+    EditState = EditTestPlay;
+    PlaySFX(SoundConfirm);
+    EditorToolsOpen = 0;
+}
+
+void MyGame::EditorDirections(int pick) {
+    if (KeyLatch[DirectionLatch] > 0) KeyLatch[DirectionLatch]--;
+    bool idle = true;
+    for (int c = CtrlUp; c <= CtrlLeft; c++)
+        if (Joy(c) >= kControlOn) idle = false;
+    if (KeyLatch[DirectionLatch] <= 0 || idle) KeyLatch[DirectionLatch] = 0;
+    // Right, down, left, up; each a step of the cursor or of the palette.
+    static const struct { int control, dx, dy, paletteStep; } kDirs[] = {
+        {CtrlRight, 1, 0, 1}, {CtrlDown, 0, 1, kPaletteSlots},
+        {CtrlLeft, -1, 0, -1}, {CtrlUp, 0, -1, -kPaletteSlots}};
+    if (pick == 0) {
+        for (const auto& d : kDirs) {
+            if (Joy(d.control) <= kControlOn || KeyLatch[DirectionLatch] > 0) continue;
+            EditorCursorX += d.dx;
+            EditorCursorY += d.dy;
+            KeyLatch[DirectionLatch] = kCursorDelay;
+        }
+    }
+    if (pick == 1) {
+        for (const auto& d : kDirs) {
+            if (Joy(d.control) <= kControlOn || KeyLatch[DirectionLatch] > 0) continue;
+            EditorObject += d.paletteStep;
+            KeyLatch[DirectionLatch] = kPaletteDelay;
+        }
+        if (EditorObject > kPaletteEntries - 1) EditorObject -= kPaletteEntries;
+        if (EditorObject < 0) EditorObject += kPaletteEntries;
+        if (KeyLatch[DirectionLatch] == kPaletteDelay) {
+            EditorPage = EditorObject / kPaletteSlots;
+            EditorNameTimer = kNameUpdates;
+            PlaySFX(SoundChoose);
+        }
+    }
+    HoldEditorCursor();
+}
+
+void MyGame::EditorPlaceAndErase() {
+    if (Joy(CtrlPlace) < kControlRelease && Joy(CtrlErase) < kControlRelease) KeyLatch[PlaceLatch] = 0;
+    if (KeyLatch[PlaceLatch] != 0) return;
+    if (Joy(CtrlPlace) > kControlOn) {
+        PutLev(EditorCursorX, EditorCursorY, EditorObject);
+        GetLev(CurPackSet, CurPack, CurLevel);
+    }
+    if (Joy(CtrlErase) > kControlOn) {
+        PutLev(EditorCursorX, EditorCursorY, TileNothing);
+        GetLev(CurPackSet, CurPack, CurLevel);
+    }
+}
