@@ -58,6 +58,7 @@ void RememberProgramStart() {
     if (!Restores.empty()) return;
     // The file-level state of the back end...
     Keep(window);
+    Keep(WindowMaker);
     Keep(isFullscreen);
     Keep(GameTitleSys);
     Keep(DebugMessages);
