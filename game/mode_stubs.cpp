@@ -17,5 +17,4 @@ void MyGame::EnterYourName() {}
 void MyGame::LoadGame() {}
 void MyGame::AfterLevel() {}
 void MyGame::DoParticles() {}
-void MyGame::DownloadHandler() {}
 void MyGame::GetLev(int, int, int) {}
