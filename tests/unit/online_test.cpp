@@ -632,7 +632,7 @@ int RunGameA(const LevelServer& server, const TempDir& homeA) {
 }
 
 // The text as both games see it: the upload turned spaces into underscores,
-// and a stored record holds line breaks where the text has spaces. The
+// and game B's record reads back spaces where it stores line breaks. The
 // uploaded mark belongs to the uploader's own copy.
 std::string SameText(std::string text) {
     for (char& c : text)
@@ -666,6 +666,9 @@ TEST_F(RoundTrip, APackUploadedFromOneHomeIsDownloadedAtStartUpInAnother) {
     EXPECT_EQ(FirstDifference(server.Packs()[0], Wire(sent)), -1);
     EXPECT_EQ(server.Requests().back(), RequestFor("Torvane2018.php?NextLevel=1"));
     ASSERT_EQ(g->PackCount[PackSetOnline], 1);
+    // Loading ends with the new pack in the buffer, named as the current pack.
+    EXPECT_EQ(g->CurPackSet, PackSetOnline);
+    EXPECT_EQ(g->CurPack, 0);
     g->SelectedPack = PackIdOnline;
     g->FetchPack();
     EXPECT_EQ(FirstDifference(SameText(Text(*g)), SameText(textA)), -1);
