@@ -9,7 +9,6 @@ void MyGame::DoGame() {}
 void MyGame::Editor() {}
 void MyGame::EnterLevelPackName() {}
 void MyGame::EnterAuthorName() {}
-void MyGame::GiveClothes() {}
 void MyGame::PauseMenu() {}
 void MyGame::Options() {}
 void MyGame::RedefineKeys() {}
