@@ -205,6 +205,14 @@ TEST_F(Online, UploadSendsThePackWithUnderscoresForSpacesAndEscapedCharacters) {
     EXPECT_EQ(FirstDifference(server.Packs()[0], Wire(loaded)), -1);
 }
 
+// The test server reads back every printable character the client escapes.
+TEST(LevelServerData, UnescapesWhatTheClientEscapes) {
+    std::string printable;
+    for (int c = 32; c < 127; c++) printable += static_cast<char>(c);
+    EXPECT_EQ(LevelServer::Unescape(ThisGame.UrlEscape(printable)), printable);
+    EXPECT_EQ(LevelServer::Unescape(ThisGame.UrlEscape("a\r\nb")), "a\r\nb");
+}
+
 // ---- the 70-second spacing ----
 
 struct SpacingCase {
