@@ -7,12 +7,7 @@
 void MyGame::DoMenu() { Menu_Background(); }
 void MyGame::DoGame() {}
 void MyGame::Editor() {}
-void MyGame::EnterLevelPackName() {}
-void MyGame::EnterAuthorName() {}
 void MyGame::PauseMenu() {}
-void MyGame::Options() {}
-void MyGame::RedefineKeys() {}
-void MyGame::EnterYourName() {}
 void MyGame::LoadGame() {}
 void MyGame::AfterLevel() {}
 void MyGame::DoParticles() {}
