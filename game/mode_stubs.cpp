@@ -10,4 +10,3 @@ void MyGame::Editor() {}
 void MyGame::PauseMenu() {}
 void MyGame::LoadGame() {}
 void MyGame::AfterLevel() {}
-void MyGame::DownloadHandler() {}
