@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sound_watch.h"
+
+void (*SoundWatch)(const SoundCall& call) = nullptr;
+
+static void WatchEffect(int slot, int args, float pitch, float volume) {
+    if (SoundWatch) SoundWatch(SoundCall{SoundCall::Effect, slot, args, pitch, volume, ""});
+}
+
 static bool ValidSoundSlot(int slot) { return slot >= 0 && slot < kSoundSlots; }
 
 static bool EndsWith(const std::string& text, const char* ending) {
@@ -43,11 +51,19 @@ void VorlCore::LoadSFX(int slot, const std::string& name) {
     else ASys.GetWAV(slot, fstr("%s/Data/%i/audio/%s.wav", home, GameNum, file.c_str()));
 }
 
-void VorlCore::PlaySFX(int s) { ASys.PlayWAV(s, tRnd(0.8f, 1.2f), SFXVol, 0.0f, 0); }
+void VorlCore::PlaySFX(int s) {
+    float pitch = tRnd(0.8f, 1.2f);
+    WatchEffect(s, 1, pitch, 1.0f);
+    ASys.PlayWAV(s, pitch, SFXVol, 0.0f, 0);
+}
 
-void VorlCore::PlaySFX(int s, float pitch) { ASys.PlayWAV(s, pitch, SFXVol, 0.0f, 0); }
+void VorlCore::PlaySFX(int s, float pitch) {
+    WatchEffect(s, 2, pitch, 1.0f);
+    ASys.PlayWAV(s, pitch, SFXVol, 0.0f, 0);
+}
 
 void VorlCore::PlaySFX(int s, float pitch, float vol) {
+    WatchEffect(s, 3, pitch, vol);
     ASys.PlayWAV(s, pitch, SFXVol * vol, 0.0f, 0);
 }
 
@@ -68,6 +84,7 @@ void VorlCore::MusicVolume(float v) { ASys.MusicSet[2] = ClampOr(v, 0.0f, 1.0f, 
 void VorlCore::PlayMusic(const std::string& name) { PlayMusic(name, 1); }
 
 void VorlCore::PlayMusic(const std::string& name, int loop) {
+    if (SoundWatch) SoundWatch(SoundCall{SoundCall::Music, 0, loop, 1.0f, 1.0f, name});
     std::string file = Slashed(name);
     if (EndsWith(file, ".ogg") || EndsWith(file, ".Ogg") || EndsWith(file, ".OGG"))
         ASys.PlayMusic_Ogg_Sys(fstr("%s/Data/%i/audio/%s", home, GameNum, file.c_str()), loop);
@@ -75,7 +92,10 @@ void VorlCore::PlayMusic(const std::string& name, int loop) {
         ASys.PlayMusic_Wav_Sys(fstr("%s/Data/%i/audio/%s", home, GameNum, file.c_str()), loop);
 }
 
-void VorlCore::StopMusic() { ASys.StopMusicSys(); }
+void VorlCore::StopMusic() {
+    if (SoundWatch) SoundWatch(SoundCall{SoundCall::Stop, 0, 0, 1.0f, 1.0f, ""});
+    ASys.StopMusicSys();
+}
 
 void VorlCore::MusicHandler() {
     ASys.MusicVolB = MusicVol;

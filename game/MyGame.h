@@ -94,6 +94,33 @@ enum LevelOutcomeValue {
     OutcomeCrushed = -2, OutcomeKilled = -1, OutcomePlaying = 0, OutcomeExit = 1
 };
 
+// The player's move state (PlayState MoveState).
+enum MoveStateValue {
+    MoveIdle = 0,      // standing; moves start from here
+    MoveWalk = 1,      // one step sideways: walking, pushing, pulling, carried
+    MoveClimb = 2,     // one row up or down a ladder or bar
+    MoveFall = 3,      // one row down
+    MoveJump = 4,      // up and across, up to 16 ticks
+    MoveTurn = 5,      // turning about, 11 ticks
+    MoveFinished = 6,  // dead, crushed or out
+    MoveSlide = 7,     // one cell diagonally down a slide
+    MoveSpring = 8,    // rising after a spring
+    MoveTeleport = 9   // arriving through a teleporter, 33 ticks
+};
+
+// PlayState PushPullMode: what the walk step in progress does to a block.
+enum PushPullValue { PushPullNone = 0, PushPullPulling = 1, PushPullPushing = 2 };
+
+// Settings ControlMode: how play uses the jump inputs.
+enum ControlScheme { ControlSeparateJumps = 0, ControlFacingJump = 1 };
+
+// The controls play reads (action values of Joy).
+enum PlayControl {
+    CtrlUp = 0, CtrlRight = 1, CtrlDown = 2, CtrlLeft = 3,
+    CtrlGrab = 10, CtrlJumpRight = 11, CtrlJumpLeft = 12, CtrlGiveUp = 13
+};
+
+
 // Sizes of the play field and the pack text.
 enum {
     kGridWidth = 39,            // columns in play
@@ -313,11 +340,8 @@ public:
 
     // ---- mode steps still to come (mode_stubs.cpp) ----
     void DoMenu();
-    void DoGame();
     void Editor();
     void PauseMenu();
-    void LoadGame();
-    void AfterLevel();
 
     // ---- level load (level_load.cpp) ----
     void GetLev(int set, int pack, int level);
@@ -462,6 +486,13 @@ public:
     int GetScore(int a);
     void SetScore(int a, int b);
 
+    // ---- level flow and lives (flow.cpp) ----
+    void LoadGame();
+    void AfterLevel();
+    void LevelCleared();
+    void PackFinished();
+    void LevelFailed();
+
     // ---- name entry (frontend/name_entry.cpp) ----
     int NameCode(int p);                 // position p (0..11) of the player's name
     void SetNameCode(int p, int code);
@@ -556,6 +587,78 @@ public:
     static const char* ClosingLine(int stage);
     void ResetStars(int count);
     void StarfieldScroll(float dx, float dy);
+
+    // ---- play step and player movement (player.cpp, player_starts.cpp, player_moves.cpp) ----
+    // What the controls ask in this update, and the update's speeds.
+    struct PlayPad {
+        bool up, right, down, left, grab, jumpLeft, jumpRight;
+        bool gripping;      // holding a grip or bar in the player's cell
+    } Pad;
+    float PlaySpeed;        // tiles per update of a walk, climb or slide
+    int32_t JumpTicks;      // jump ticks run this update
+    void DoGame();
+    void SamplePlayControls();
+    void SetPlaySpeed();
+    int NearType(int k);
+    int PlayerCellX();
+    int PlayerCellY();
+    void ResetPermissions();
+    void WorkOutPermissions();
+    void StartMoves();
+    void StartSlide();
+    void StartClimb();
+    bool StartPushOrPull();
+    bool MoveBlock(int fromX, int toX, int y, int dir, int mode);
+    bool IsStillBlock(int x, int y);
+    bool IsObjectFree(int x, int y);
+    bool ReadyToJump();
+    void StartJump(int dir);
+    void StartSeparateJumps();
+    void StartFacingJump();
+    void StartWalk(int dir);
+    void StartTurn();
+    void StartCarried();
+    void AdvanceMove();
+    void MoveStepIdle();
+    void MoveStepWalk();
+    void MoveStepClimb();
+    void MoveStepFall();
+    void MoveStepJump();
+    void JumpTop();
+    void MoveStepTurn();
+    void MoveStepFinished();
+    void MoveStepSlide();
+    void MoveStepSpring();
+    void SpringSideStep();
+    void MoveStepTeleport();
+    void DrawPlayer();
+    void OutcomeStep();
+
+    // ---- tile interactions at the player (interactions.cpp) ----
+    void TileRules();
+    void TeleportFrom(int x, int y);
+    void LightMinesAround(int x, int y);
+    void PickUpKeys(int x, int y);
+    void OpenGates(int x, int y);
+    void PressSwitchOrPlunger(int x, int y);
+    void LaunchSpring(int x, int y);
+    void CollectSphere(int x, int y);
+    void EndingRules();
+    void LeavingRules();
+
+    // ---- key inventory (inventory.cpp) ----
+    int AddInv(int key);
+    int UseInv(int key);
+
+    // ---- heads-up display and exit burst (hud.cpp) ----
+    void DrawHud();
+    void PlaceHud();
+    void ExitBurst();
+
+    // ---- tutorial hints (hints.cpp), intro card (intro_card.cpp), giving up (give_up.cpp) ----
+    void TutorialHints();
+    void IntroCard();
+    void GiveUp();
 };
 
 extern MyGame ThisGame;

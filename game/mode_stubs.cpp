@@ -5,8 +5,5 @@
 #include "MyGame.h"
 
 void MyGame::DoMenu() { Menu_Background(); }
-void MyGame::DoGame() {}
 void MyGame::Editor() {}
 void MyGame::PauseMenu() {}
-void MyGame::LoadGame() {}
-void MyGame::AfterLevel() {}

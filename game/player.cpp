@@ -1,0 +1,93 @@
+// One update of level play, as a list of phases: the controls, the play
+// field, the display, then (once the intro card is over) the tile rules at
+// the player, what he may do and the move he starts; then the move in
+// progress, his sprite, the end of the level and the pictures on top.
+#include "MyGame.h"
+
+static const float kPressed = 0.4f;          // a control counts as pressed above this
+static const float kWalkSpeed = 0.1f;        // tiles per update
+static const float kCatchUpDelta = 1.45f;    // a later update (over ~24 ms) takes a double step
+static const int kOutcomeShowUpdates = 60;   // the level's end stays on screen this long
+static const float kPlayerDrawSize = 4.0f;
+static const float kFacingShift = 2.0f;      // sprite x shift toward Facing, canvas units
+static const int kPlayerSheet = 0;           // image slot of the player's frames
+
+void MyGame::DoGame() {
+    SamplePlayControls();
+    SetPlaySpeed();
+    DrawMap();
+    if (!ScreenshotMode) DrawHud();
+    ExitBurst();
+    if (PlayState[LevelStartTimer] < 1) {
+        GetMatrix(PlayerCellX(), PlayerCellY());
+        ResetPermissions();
+        TileRules();
+        WorkOutPermissions();
+        StartMoves();
+    }
+    // Uses the cache even while the intro card holds play.
+    Pad.gripping = isGrippable(NearType(5)) && Pad.grab;
+    PlayState[PrevPlayerX] = PlayState[PlayerX];
+    PlayState[PrevPlayerY] = PlayState[PlayerY];
+    AdvanceMove();
+    if (PlayState[MoveState] != MoveWalk) PlayState[PushPullMode] = PushPullNone;
+    if (PlayState[MoveState] == MoveIdle) PlayState[StepSoundMark] = 0;
+    DrawPlayer();
+    PlaceHud();
+    OutcomeStep();
+    if (PlayState[PlayerX] != PlayState[PrevPlayerX] ||
+        PlayState[PlayerY] != PlayState[PrevPlayerY])
+        LeavingRules();
+    TutorialHints();
+    IntroCard();
+    GiveUp();
+}
+
+// The pressed flags; a jump input counts only while its latch is clear, and
+// its latch clears once the input is let go, so one press is one jump.
+void MyGame::SamplePlayControls() {
+    Pad.up = Joy(CtrlUp) > kPressed;
+    Pad.right = Joy(CtrlRight) > kPressed;
+    Pad.down = Joy(CtrlDown) > kPressed;
+    Pad.left = Joy(CtrlLeft) > kPressed;
+    Pad.grab = Joy(CtrlGrab) > kPressed;
+    Pad.jumpLeft = Joy(CtrlJumpLeft) > kPressed && PlayState[JumpLeftLatch] == 0;
+    Pad.jumpRight = Joy(CtrlJumpRight) > kPressed && PlayState[JumpRightLatch] == 0;
+    if (Joy(CtrlJumpLeft) < kPressed) PlayState[JumpLeftLatch] = 0;
+    if (Joy(CtrlJumpRight) < kPressed) PlayState[JumpRightLatch] = 0;
+}
+
+// A late update takes a double step instead of scaling by Delta.
+void MyGame::SetPlaySpeed() {
+    int mode = static_cast<int>(PlayState[PushPullMode]);
+    PlaySpeed = (mode == PushPullPulling || mode == PushPullPushing) ? kWalkSpeed / 2 : kWalkSpeed;
+    JumpTicks = 1;
+    if (Delta > kCatchUpDelta) {
+        PlaySpeed *= 2;
+        JumpTicks = 2;
+    }
+}
+
+int MyGame::NearType(int k) { return static_cast<int>(Near[k]); }
+
+int MyGame::PlayerCellX() { return static_cast<int>(PlayState[PlayerX]); }
+
+int MyGame::PlayerCellY() { return static_cast<int>(PlayState[PlayerY]); }
+
+void MyGame::DrawPlayer() {
+    float facing = PlayState[Facing];
+    if (facing < 0) SetSize(-kPlayerDrawSize, kPlayerDrawSize);
+    else SetSize(kPlayerDrawSize);
+    float shift = facing > 0 ? kFacingShift : (facing < 0 ? -kFacingShift : 0);
+    DrawImg(kPlayerSheet, PlayState[PlayerPixelX] + shift - ScrollX,
+            PlayState[PlayerPixelY] - ScrollY, static_cast<int>(PlayState[PlayerFrame]));
+}
+
+// The level flow reads StageResult once the end has been shown for a second.
+void MyGame::OutcomeStep() {
+    StageResult = static_cast<int32_t>(PlayState[LevelOutcome]);
+    if (PlayState[LevelOutcome] == OutcomePlaying) return;
+    if (PlayState[LevelOutcomeTimer] == 0) StopMusic();
+    PlayState[LevelOutcomeTimer] += 1;
+    if (PlayState[LevelOutcomeTimer] > kOutcomeShowUpdates) GameMode = ModeAfterLevel;
+}
