@@ -14,6 +14,8 @@ own_display() {
 
 # A temporary home with the program and the data folder; removed at exit.
 make_home() {
+    TORVANE_BIN=$(realpath "$TORVANE_BIN")
+    TORVANE_BUILD=$(realpath "$TORVANE_BUILD")
     work=$(mktemp -d /tmp/torvane-e2e-XXXXXX)
     trap 'rm -rf "$work"' EXIT
     cp "$TORVANE_BIN" "$work/torvane"
