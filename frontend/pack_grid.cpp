@@ -22,7 +22,7 @@ static const float kEditorButtonX = 57.6f;
 enum { kFrameLocked = 0, kFrameOpen = 1, kFrameFinished = 5 };
 
 // The uploaded mark of the pack text: "1" once the server took the pack.
-static const int kUploadedMark = 4093;
+static const int kUploadedMarkAt = 4093;
 
 static int GridRowCount(int count) { return count / kGridColumns + 1; }
 
@@ -145,7 +145,7 @@ void MyGame::DrawPackGrid(int set, int count) {
             const int id = GridPackId(set, k);
             const int open = PackIsOpen(set, c, r);
             const int frame = GridCellFrame(id, open);
-            if (frame == kFrameFinished && set == PackSetOwn && id == SelectedPack && PackText[kUploadedMark] == ' ')
+            if (frame == kFrameFinished && set == PackSetOwn && id == SelectedPack && PackText[kUploadedMarkAt] == ' ')
                 UploadPrompt();
             if (c == GridCol && r == GridRow && !started) {
                 SelectedPack = id;
