@@ -250,13 +250,11 @@ public:
     bool BackPressed();
 
     // ---- mode steps still to come (mode_stubs.cpp) ----
-    void DoMenu();
     void DoGame();
     void Editor();
     void EnterLevelPackName();
     void EnterAuthorName();
     void GiveClothes();
-    void PauseMenu();
     void Options();
     void RedefineKeys();
     void EnterYourName();
@@ -276,6 +274,7 @@ public:
     void MenuBob(float& x, float& y, float xRate);
 
     // ---- main menu and pack selection (frontend/main_menu.cpp, pack_grid.cpp, pack_preview.cpp) ----
+    void DoMenu();
     void MenuTopStage();
     void MenuOpenPackSet(int set);
     void MenuGridStage();
@@ -294,10 +293,12 @@ public:
     void GridBackButton();
     void DrawPackPreview();
     void PreviewMap(float cx, float cy);
+    // The online exchange the menu calls; stubs in mode_stubs.cpp until it comes.
     void FetchPack();       // the pack of SelectedPack into the pack text
     void UploadHandler();   // sends the pack in the pack text to the server
 
     // ---- pause menu (frontend/pause_menu.cpp) ----
+    void PauseMenu();
     void PauseSlideStep();
     int PauseKeyActivation();
     int PauseButton(float x, float y, int frame, int choice, int keyActivation);
