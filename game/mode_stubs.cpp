@@ -7,7 +7,6 @@ void MyGame::DoGame() {}
 void MyGame::Editor() {}
 void MyGame::EnterLevelPackName() {}
 void MyGame::EnterAuthorName() {}
-void MyGame::GiveClothes() {}
 void MyGame::Options() {}
 void MyGame::RedefineKeys() {}
 void MyGame::EnterYourName() {}
