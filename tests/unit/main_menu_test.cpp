@@ -184,7 +184,7 @@ TEST_F(MainMenu, APadStartHeldIntoTheGridDoesNotAlsoStartAPack) {
     input.JoyButton(0, 7, false);
     Step(2);
     input.JoyButton(0, 7, true);
-    Step(2);
+    Step();
     EXPECT_EQ(g->GameMode, ModeStartGame);
 }
 

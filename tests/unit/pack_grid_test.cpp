@@ -196,7 +196,7 @@ TEST_F(PackGrid, EnterStartsTheCursorPackWhenItIsOpen) {
     OpenGrid(PackSetBuiltIn, 1, 0);
     FreeLatches();
     input.Key(KeyEnter, true);
-    Step(2);
+    Step();   // the start of the game runs in the next update
     EXPECT_EQ(g->GameMode, ModeStartGame);
     EXPECT_EQ(g->SubMode, SubModePlay);
     EXPECT_EQ(g->SelectedPack, 1);
@@ -220,7 +220,7 @@ TEST_F(PackGrid, ADirectionWithConfirmStartsThePackPressedNotTheLockedNeighbour)
     FreeLatches();
     input.Key(KeyRight, true);
     input.Key(KeyEnter, true);
-    Step(2);
+    Step();
     EXPECT_EQ(g->GameMode, ModeStartGame);
     EXPECT_EQ(g->SelectedPack, 0);
     EXPECT_EQ(g->CurPack, 0);
@@ -235,7 +235,11 @@ TEST_F(PackGrid, AClickMovesTheCursorAndAClickOnItStarts) {
     Click(x, y);
     EXPECT_EQ(g->GridCol, 1);
     EXPECT_EQ(g->GameMode, ModeMenu);
-    Click(x, y);   // the cursor cell bobs, by less than half a cell
+    // The cursor cell bobs, by less than half a cell. The press counts one
+    // update after its poll; the game starts in the update after that.
+    input.Cursor(x, y);
+    input.Mouse(0, true);
+    Step(2);
     EXPECT_EQ(g->GameMode, ModeStartGame);
     EXPECT_EQ(g->SelectedPack, 1);
 }
