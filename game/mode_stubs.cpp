@@ -5,11 +5,6 @@
 
 void MyGame::DoGame() {}
 void MyGame::Editor() {}
-void MyGame::EnterLevelPackName() {}
-void MyGame::EnterAuthorName() {}
-void MyGame::Options() {}
-void MyGame::RedefineKeys() {}
-void MyGame::EnterYourName() {}
 void MyGame::LoadGame() {}
 void MyGame::AfterLevel() {}
 void MyGame::DoParticles() {}
