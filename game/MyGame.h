@@ -339,9 +339,7 @@ public:
     bool BackPressed();
 
     // ---- mode steps still to come (mode_stubs.cpp) ----
-    void DoMenu();
     void Editor();
-    void PauseMenu();
 
     // ---- level load (level_load.cpp) ----
     void GetLev(int set, int pack, int level);
@@ -403,6 +401,38 @@ public:
     int MenuButtonFrame(int id);
     bool MenuConfirmPressed();
     void MenuBob(float& x, float& y, float xRate);
+
+    // ---- main menu and pack selection (frontend/main_menu.cpp, pack_grid.cpp, pack_preview.cpp) ----
+    void DoMenu();
+    void MenuTopStage();
+    void MenuOpenPackSet(int set);
+    void MenuGridStage();
+    void MenuReleaseLatches();
+    void MenuLeaveControls();
+    int GridCellCount(int set);               // packs of the set, plus a new-pack cell for own packs
+    static void GridColumnStep(int& col, int& row, int count);
+    static void HoldGridCursor(int& col, int& row, int count);
+    static int GridPackId(int set, int k);    // global pack id of cell k of a set
+    int PackIsOpen(int set, int col, int row);
+    int GridCellFrame(int id, int open);
+    void DrawPackGrid(int set, int count);
+    void StartSelectedPack();
+    void UploadPrompt();
+    void GridEditorButton();
+    void GridBackButton();
+    void DrawPackPreview();
+    void PreviewMap(float cx, float cy);
+
+    // ---- pause menu (frontend/pause_menu.cpp) ----
+    void PauseMenu();
+    void PauseSlideStep();
+    int PauseKeyActivation();
+    int PauseButton(float x, float y, int frame, int choice, int keyActivation);
+    void PauseButtons(float y, int keyActivation);
+    void PauseChoiceStep();
+    void PauseResume();
+    void PauseQuit();
+    void PauseOptions();
 
     // ---- menu backdrops and loading screen (frontend/backdrops.cpp) ----
     void Menu_Background();

@@ -366,8 +366,14 @@ TEST_F(LoopFixture, EscapeInPlayPausesAndLocksTheInputs) {
     g->LoopTarget();
     EXPECT_EQ(g->Paused, 1);
     EXPECT_EQ(g->PauseChoice, 1);
-    for (int i = 0; i < 100; i++) EXPECT_EQ(g->KeyLatch[i], 1);
-    EXPECT_EQ(g->TouchLatch[1], 1);
+    // The pause menu runs in the same update and at once lets go of its own
+    // latches whose inputs are up (no bindings here: only the back latch is held).
+    for (int i = 0; i < 100; i++) {
+        if (i == 1 || i == 10) continue;
+        EXPECT_EQ(g->KeyLatch[i], 1) << i;
+    }
+    EXPECT_EQ(g->KeyLatch[98], 1);
+    for (int i = 2; i < 100; i++) EXPECT_EQ(g->TouchLatch[i], 1) << i;
 }
 
 TEST_F(LoopFixture, EscapeHeldThroughALockDoesNotPauseUntilReleased) {
