@@ -339,7 +339,6 @@ public:
     void Editor();
     void EnterLevelPackName();
     void EnterAuthorName();
-    void GiveClothes();
     void PauseMenu();
     void Options();
     void RedefineKeys();
@@ -496,8 +495,28 @@ public:
     std::string ShowName();
     void StampName();
 
-    // ---- award screen and ending (frontend/award.cpp) ----
+    // ---- outfit award screen (frontend/award.cpp, frontend/outfits.cpp) ----
+    void GiveClothes();
+    std::string Clothing(int item, int line);   // name (line 0) and description (1..3)
+    static bool OutfitIsTop(int item);          // even outfits are tops, odd ones bottoms
+    static int AwardIconFrame(int item);        // frame of slot 0: the top or the bottom icon
+    static float AwardDescriptionY(float h);    // y of the first description line
+    void DrawAwardDisplay(int item);
+    void SeedEndingParts();
+    void LeaveAward();
+
+    // ---- ending sequence (frontend/ending.cpp, frontend/starfield.cpp) ----
+    void DrawEndingFrame();
+    void EndingClearColour();
+    void DrawFallingParts();
+    void MoveFallingPart(float* part, int stage);
+    void DrawMarquee();
+    void DrawClosingLines(int stage);
+    void AdvanceEndingClock();
+    static const char* ClosingHeading(int stage);   // nullptr when the stage shows none
+    static const char* ClosingLine(int stage);
     void ResetStars(int count);
+    void StarfieldScroll(float dx, float dy);
 
     // ---- play step and player movement (player.cpp, player_starts.cpp, player_moves.cpp) ----
     // What the controls ask in this update, and the update's speeds.

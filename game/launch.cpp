@@ -16,7 +16,8 @@ static_assert(sizeof kScrambleKeyword - 1 == 45, "the keyword holds 45 character
 // The verse of the ending marquee. The marquee reads six lines padded to 33
 // characters, each ended by '|', then the last two lines joined by four
 // spaces and the end mark '['.
-static const char* const kVerseLines[6] = {
+enum { kVerseWidth = 33 };
+static constexpr const char* kVerseLines[6] = {
     "Up the ladders, over gates,",
     "past the darts and sleeping mines",
     "every sphere is gathered in",
@@ -29,11 +30,20 @@ static const char kVerseTail2[] = "and thank you for climbing with us.";
 static_assert(sizeof kVerseTail1 - 1 == 20, "the second-last verse line holds 20 characters");
 static_assert(sizeof kVerseTail2 - 1 == 35, "the last verse line holds 35 characters");
 
+// The padding would cut a longer line short without a word of warning.
+static constexpr size_t VerseLength(const char* s) { return *s ? 1 + VerseLength(s + 1) : 0; }
+static constexpr bool VerseLinesFit() {
+    for (const char* line : kVerseLines)
+        if (VerseLength(line) > kVerseWidth) return false;
+    return true;
+}
+static_assert(VerseLinesFit(), "every padded verse line fits its 33 characters");
+
 void MyGame::SetEndingText() {
     std::string text = "\t";
     for (const char* line : kVerseLines) {
         std::string padded(line);
-        padded.resize(33, ' ');
+        padded.resize(kVerseWidth, ' ');
         text += padded + "|";
     }
     text += std::string(kVerseTail1) + "    " + kVerseTail2 + "[";

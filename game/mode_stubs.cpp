@@ -8,7 +8,6 @@ void MyGame::DoMenu() { Menu_Background(); }
 void MyGame::Editor() {}
 void MyGame::EnterLevelPackName() {}
 void MyGame::EnterAuthorName() {}
-void MyGame::GiveClothes() {}
 void MyGame::PauseMenu() {}
 void MyGame::Options() {}
 void MyGame::RedefineKeys() {}
