@@ -2,9 +2,7 @@
 // the six-letter code, run-length packing and a keyed text checksum.
 #include "VorlCore.h"
 
-// The 64 symbols in value order (underscore form: value 0 is "_").
-static const char kCode64[] = "_-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-static_assert(sizeof(kCode64) == 65, "64 symbols");
+#include "code64.h"
 
 // Checksum: the running value is kept below this modulus; the weight of
 // index i adds (i + addend) / divisor to spread nearby indices apart.
@@ -21,21 +19,14 @@ static inline int64_t TrueMod(int64_t v, int64_t m) {
     return r < 0 ? r + m : r;
 }
 
-char VorlCore::Char64(int v) { return kCode64[TrueMod(v, 64)]; }
+char VorlCore::Char64(int v) { return Code64::Symbol(v); }
 
 char VorlCore::Char64b(int v) {
     int64_t k = TrueMod(v, 64);
-    return k == 0 ? ' ' : kCode64[k];
+    return k == 0 ? ' ' : Code64::kSymbols[k];
 }
 
-int VorlCore::Int64(char ch) {
-    int code = static_cast<signed char>(ch);
-    if (code == '_') code = '.';
-    if (code == '-') code = '/';
-    if (code > 'Z') code -= 6;
-    if (code > '9') code -= 7;
-    return static_cast<int>(TrueMod(code - 46, 64));
-}
+int VorlCore::Int64(char ch) { return Code64::Value(ch); }
 
 int VorlCore::Int64b(char ch) {
     // The space, control characters and bytes of 128 and above are blanks.

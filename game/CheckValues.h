@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "code64.h"
+
 namespace CheckValues {
 
 // Row check of the pack text: for each cell x of row y the running value
@@ -17,6 +19,15 @@ constexpr int RowOffset = 1;
 constexpr int RowTermFactor = 17;
 constexpr int RowTermAddend = 5;
 inline int RowTerm(int y) { return y * RowTermFactor + RowTermAddend; }
+
+// The check value 1..63 of grid row y from its cells (width characters);
+// the game and the built-in pack generator both compute it here.
+inline int RowCheckOf(const char* cells, int width, int y) {
+    int value = 0;
+    for (int x = 0; x < width; x++)
+        value = (value + Code64::Value(cells[x]) + x + RowTerm(y)) % RowModulus + RowOffset;
+    return value;
+}
 
 // User-id check: each of the three words reduced by a modulus of its own.
 constexpr int32_t UserModA = 9973;

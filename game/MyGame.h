@@ -134,12 +134,16 @@ enum {
     kLevelChars = 1024,         // characters per level block
     kPackLevels = 4,
     kPackChars = kPackLevels * kLevelChars,   // 4,096
+    kUploadedMark = 3 * kLevelChars + 1021,   // 4,093: "1" once the server took the pack, else a space
     kPackTextBytes = 4100,
     kDataRow = 960,             // offset of the data row within a level block
     kPackRecordBytes = 4098,    // pack text and CR LF
     kPackFileHeader = 6,        // count, CR, LF
     kBuiltInPacks = 25,
     kScoreWords = 22000,
+    // The most records a pack file may name: every global pack id must have
+    // room in the results, and every record offset must fit a 32-bit file position.
+    kMaxPackRecords = kScoreWords * 8 - static_cast<int>(PackIdOnline),
     kSettings = 200,
     kObjectRecords = 1025,
     kStarRecords = 260,
@@ -335,11 +339,6 @@ public:
     void RunOverlayPage();
     bool BackPressed();
 
-    // ---- mode steps still to come (mode_stubs.cpp) ----
-    void DoMenu();
-    void PauseMenu();
-    void DownloadHandler();
-
     // ---- level load (level_load.cpp) ----
     void GetLev(int set, int pack, int level);
     void DecodeLevel(int level);         // cells of the pack text into Map, play conversions
@@ -401,6 +400,38 @@ public:
     bool MenuConfirmPressed();
     void MenuBob(float& x, float& y, float xRate);
 
+    // ---- main menu and pack selection (frontend/main_menu.cpp, pack_grid.cpp, pack_preview.cpp) ----
+    void DoMenu();
+    void MenuTopStage();
+    void MenuOpenPackSet(int set);
+    void MenuGridStage();
+    void MenuReleaseLatches();
+    void MenuLeaveControls();
+    int GridCellCount(int set);               // packs of the set, plus a new-pack cell for own packs
+    static void GridColumnStep(int& col, int& row, int count);
+    static void HoldGridCursor(int& col, int& row, int count);
+    static int GridPackId(int set, int k);    // global pack id of cell k of a set
+    int PackIsOpen(int set, int col, int row);
+    int GridCellFrame(int id, int open);
+    void DrawPackGrid(int set, int count);
+    void StartSelectedPack();
+    void UploadPrompt();
+    void GridEditorButton();
+    void GridBackButton();
+    void DrawPackPreview();
+    void PreviewMap(float cx, float cy);
+
+    // ---- pause menu (frontend/pause_menu.cpp) ----
+    void PauseMenu();
+    void PauseSlideStep();
+    int PauseKeyActivation();
+    int PauseButton(float x, float y, int frame, int choice, int keyActivation);
+    void PauseButtons(float y, int keyActivation);
+    void PauseChoiceStep();
+    void PauseResume();
+    void PauseQuit();
+    void PauseOptions();
+
     // ---- menu backdrops and loading screen (frontend/backdrops.cpp) ----
     void Menu_Background();
     void MakePlatBG();
@@ -455,6 +486,11 @@ public:
     void SaveNew();
     void Unpack(const char* packed);
     int WritePackRecord(const char* fileName, int record, int count);
+
+    // ---- online pack exchange (online.cpp) ----
+    void DownloadHandler();              // asks the level-sharing server for the next pack
+    void UploadHandler();                // sends the own pack in PackText unless already sent
+    void FetchPack();                    // loads the pack of SelectedPack into PackText
 
     // ---- built-in packs (builtin_packs.cpp) ----
     const char* BuiltInPack(int pack);   // packed text of a built-in pack, nullptr outside 0..24
@@ -673,3 +709,7 @@ public:
 };
 
 extern MyGame ThisGame;
+
+// Host name of the level-sharing server (online.cpp): the build's setting;
+// tests point it at the loopback address.
+extern std::string LevelServerHost;

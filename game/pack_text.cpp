@@ -62,12 +62,7 @@ std::string MyGame::PackName() { return NameField(*this, 0, 24, "Untitled Level 
 std::string MyGame::PackAuthor() { return NameField(*this, 1, 12, "Unknown"); }
 
 int MyGame::RowCheck(int level, int row) {
-    using namespace CheckValues;
-    const char* cells = PackText + level * kLevelChars + row * kPackStride;
-    int value = 0;
-    for (int x = 0; x < kGridWidth; x++)
-        value = (value + Int64(cells[x]) + x + RowTerm(row)) % RowModulus + RowOffset;
-    return value;
+    return CheckValues::RowCheckOf(PackText + level * kLevelChars + row * kPackStride, kGridWidth, row);
 }
 
 void MyGame::AddChecksums() {

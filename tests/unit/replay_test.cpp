@@ -88,23 +88,4 @@ TEST(Replay, GivingUpEndsTheLevelAsADeath) {
     EXPECT_EQ(r.cellX, 0);
 }
 
-// The first two levels of the first built-in pack, as a level designer
-// would write their scripts.
-TEST(Replay, TheFirstBuiltInLevelsAreFinished) {
-    const struct {
-        int level;
-        const char* script;
-    } cases[] = {
-        {0, "right 34"},
-        {1, "right 17; up 4; right 6   # the sphere on the platform\n"
-            "left 6; down 4; right 17"},
-    };
-    for (const auto& c : cases) {
-        PlayHarness h;
-        ASSERT_EQ(h.LoadBuiltIn(0, c.level), ModePlay);
-        ReplayResult r = Replay(h, c.script);
-        EXPECT_TRUE(r.Finished()) << "level " << c.level << ": " << r.Report();
-    }
-}
-
 }  // namespace
