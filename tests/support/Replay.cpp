@@ -127,6 +127,7 @@ private:
     void Update() {
         h_.StepUpdate();
         result_.updates++;
+        if (limits_.afterUpdate) limits_.afterUpdate();
     }
 
     // Updates until done() holds or the level ends; false when the limit ran out.

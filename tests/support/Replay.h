@@ -19,6 +19,7 @@
 // stops the replay and is reported with the player's cell.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "PlayHarness.h"
@@ -35,8 +36,11 @@ struct ReplayResult {
 };
 
 struct ReplayLimits {
-    int perMove = 900;        // updates a move may take (the intro card counts)
-    int afterScript = 600;    // updates the level runs on after the script
+    ReplayLimits(int perMoveUpdates = 900, int afterScriptUpdates = 600)
+        : perMove(perMoveUpdates), afterScript(afterScriptUpdates) {}
+    int perMove;              // updates a move may take (the intro card counts)
+    int afterScript;          // updates the level runs on after the script
+    std::function<void()> afterUpdate;   // run after every update, for tests that watch play
 };
 
 // Plays the level loaded in h (h.LoadLevel, h.Load or h.LoadBuiltIn).

@@ -270,6 +270,29 @@ std::string LevelName(const ::testing::TestParamInfo<int>& info) {
     return name;
 }
 
+// The tutorial levels: the replay passes the cells where the hints change, in
+// the order the hints expect (the tutorial step runs through 0, 1, 2, ...).
+TEST(TutorialLevels, TheReplaysPassTheHintCellsInOrder) {
+    const struct {
+        int pack, level, lastStep;
+    } cases[] = {{0, 0, 6}, {0, 1, 4}, {1, 0, 1}, {1, 1, 2}, {1, 3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("pack " + std::to_string(c.pack) + " level " + std::to_string(c.level));
+        PlayHarness h;
+        std::vector<int> steps;
+        ReplayLimits limits;
+        limits.afterUpdate = [&] {
+            int step = static_cast<int>(h.State(TutorialStep));
+            if (steps.empty() || steps.back() != step) steps.push_back(step);
+        };
+        ReplayResult r = ReplayLevelFile(h, c.pack, c.level, limits);
+        EXPECT_TRUE(r.Finished()) << r.Report();
+        std::vector<int> expected;
+        for (int s = 0; s <= c.lastStep; s++) expected.push_back(s);
+        EXPECT_EQ(steps, expected);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltIn, LevelReplay, ::testing::Range(0, kBuiltInPacks * kPackLevels), LevelName);
 
 }  // namespace

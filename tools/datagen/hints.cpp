@@ -1,7 +1,10 @@
 // "tute": 32x32 tutorial hint pictures, drawn four times larger in play.
 // Each is a dark card with key caps and one or two short words; the game
 // blinks between two frames (A/B), so the pairs it uses differ only in which
-// key is lit. Keys are the default bindings: arrows or WASD move, Z or Space
+// key is lit. Each tutorial place has its own picture: walking, climbing and
+// jumping, the spheres and the exit, the jump gaps of the second level, and
+// for grab: pushing and pulling, hanging from grips, letting go and climbing
+// a column of floors. Keys are the default bindings: arrows or WASD move, Z or Space
 // grabs, X jumps right, C jumps left, V gives up.
 #include <cstring>
 
@@ -99,14 +102,15 @@ void hint(Canvas& c, int f) {
     case 9: word(c, 3, "SPRNG"); c.fill(10, 20, 12, 2, rgb(230, 60, 60)); for (int y = 22; y < 29; y += 2) c.hline(11, 20, y, kCap); jumpArc(c, 11, 11, true); break;
     case 10: word(c, 2, "KEYS"); c.ring(9, 17, 1.5f, 3.5f, kCapLit); c.fill(12, 16, 12, 2, kCapLit); c.fill(20, 18, 1, 3, kCapLit); c.fill(23, 18, 1, 2, kCapLit); word(c, 23, "OPEN"); break;
     case 11: word(c, 3, "MINE"); c.softDisc(16, 17, 4, rgb(70, 70, 80)); c.fill(15, 16, 2, 2, rgb(255, 80, 40)); word(c, 23, "RUN!", kCapLit); break;
-    case 12: {  // keys open the gate of their colour
-      c.ring(6, 8, 1.2f, 3.2f, rgb(232, 60, 52));
-      c.fill(9, 7, 6, 2, rgb(232, 60, 52));
-      c.fill(13, 9, 1, 2, rgb(232, 60, 52));
-      c.fill(19, 3, 10, 11, rgb(120, 30, 26));
-      for (int x = 20; x < 29; x += 3) c.vline(x, 3, 13, rgb(232, 60, 52));
-      c.put(16, 8, kText); c.put(17, 8, kText); c.put(17, 7, kText); c.put(17, 9, kText);
-      word(c, 16, "KEY"); word(c, 24, "GATE");
+    case 12: {  // climb a column of floors, holding grab
+      cap(c, 3, 3, "Z", None, true);
+      cap(c, 3, 13, nullptr, Up, true);
+      for (int y = 3; y <= 19; y += 4) {
+        c.hline(17, 27, y, rgb(236, 196, 60));
+        c.hline(17, 27, y + 1, rgb(150, 110, 40));
+      }
+      drawSprite(c, 20, 18, 8, 1);
+      word(c, 24, "CLIMB", kCapLit);
       break;
     }
     case 13: orb(c, 9, 9); orb(c, 22, 9); word(c, 16, "GET"); word(c, 24, "ALL"); break;
@@ -130,24 +134,20 @@ void hint(Canvas& c, int f) {
       break;
     }
     case 17: cap(c, 11, 3, "V", None, false); word(c, 14, "HOLD"); word(c, 23, "GIVE"); break;
-    case 18: case 19: case 20: {  // grab: hold on to grips and bars, move hand over hand
-      cap(c, 11, 2, "Z", None, f != 18);
+    // Pack 0, level 1: a gap to jump leftwards (18/19), then rightwards (18/20).
+    case 18: word(c, 2, "JUMP"); cap(c, 3, 12, "C", None, false); cap(c, 20, 12, "X", None, false); word(c, 23, "GAPS"); break;
+    case 19: cap(c, 19, 13, "C", None, true); jumpArc(c, 5, 10, false); word(c, 2, "JUMP"); word(c, 23, "LEFT", kCapLit); break;
+    case 20: cap(c, 4, 13, "X", None, true); jumpArc(c, 17, 10, true); word(c, 2, "JUMP"); word(c, 23, "RIGHT", kCapLit); break;
+    case 21: {  // hold grab to hang from grips and move hand over hand
+      cap(c, 11, 2, "Z", None, true);
       c.hline(4, 27, 14, rgb(236, 196, 60));
       drawSprite(c, 20, 12, 13, 1);
-      if (f == 20) {
-        c.put(4, 18, kCapLit); c.put(3, 19, kCapLit); c.put(4, 20, kCapLit);
-        c.put(27, 18, kCapLit); c.put(28, 19, kCapLit); c.put(27, 20, kCapLit);
-      }
-      word(c, 23, f == 20 ? "MOVE" : "GRAB", f == 18 ? kText : kCapLit);
+      c.put(4, 18, kCapLit); c.put(3, 19, kCapLit); c.put(4, 20, kCapLit);
+      c.put(27, 18, kCapLit); c.put(28, 19, kCapLit); c.put(27, 20, kCapLit);
+      word(c, 23, "HANG", kCapLit);
       break;
     }
-    case 21: {  // ride a slide while holding grab
-      cap(c, 3, 2, "Z", None, true);
-      for (int i = 0; i < 14; i++) { c.put(14 + i, 4 + i, rgb(255, 200, 245)); c.put(14 + i, 5 + i, rgb(220, 120, 200)); }
-      word(c, 23, "SLIDE", kCapLit);
-      break;
-    }
-    case 22: arrowKeys(c, 2, 3, false, false, true); word(c, 23, "DROP", kCapLit); break;
+    case 22: cap(c, 11, 2, "Z", None, false); word(c, 13, "LET"); word(c, 23, "GO", kCapLit); break;
     case 23: word(c, 3, "PRESS"); cap(c, 11, 12, "V", None, false); word(c, 23, "", kText); break;
     case 24: {  // side picture: how to move
       arrowKeys(c, 2, 2, true, true, true);
