@@ -172,8 +172,8 @@ enum ObjectKind {
 
 // Columns of a particle record (Particles).
 enum ParticleColumn {
-    PartKind = 0, PartX = 1, PartY = 2, PartVelX = 3, PartVelY = 4,
-    PartAngle = 5, PartSpin = 6, PartLife = 7, PartHue = 8, PartFrame = 9
+    PartKind = 0, PartPosX = 1, PartPosY = 2, PartVelX = 3, PartVelY = 4,
+    PartAngle = 5, PartSpinRate = 6, PartLife = 7, PartHue = 8, PartSheetFrame = 9
 };
 
 enum ParticleKind {
@@ -336,7 +336,6 @@ public:
 
     // ---- mode steps still to come (mode_stubs.cpp) ----
     void DoMenu();
-    void DoGame();
     void Editor();
     void PauseMenu();
     void DownloadHandler();
@@ -361,6 +360,7 @@ public:
     void FieldSounds();
     void FieldSound(int slot, float pitch, float volume);   // every play-field sound goes here
     int FieldPlaying();                  // LevelOutcome 0 and the intro over
+    static int Whole(float v);           // a whole number held in a float, cut toward zero
 
     // ---- tile behaviours (behaviours.cpp) ----
     int TileBehaviour(int x, int y, int t);      // runs the cell's rules, gives the shown type
@@ -589,6 +589,7 @@ public:
     } Pad;
     float PlaySpeed;        // tiles per update of a walk, climb or slide
     int32_t JumpTicks;      // jump ticks run this update
+    void DoGame();
     void SamplePlayControls();
     void SetPlaySpeed();
     int NearType(int k);
