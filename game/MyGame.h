@@ -172,8 +172,8 @@ enum ObjectKind {
 
 // Columns of a particle record (Particles).
 enum ParticleColumn {
-    PartKind = 0, PartX = 1, PartY = 2, PartVelX = 3, PartVelY = 4,
-    PartAngle = 5, PartSpin = 6, PartLife = 7, PartHue = 8, PartFrame = 9
+    PartKind = 0, PartPosX = 1, PartPosY = 2, PartVelX = 3, PartVelY = 4,
+    PartAngle = 5, PartSpinRate = 6, PartLife = 7, PartHue = 8, PartSheetFrame = 9
 };
 
 enum ParticleKind {
@@ -226,6 +226,7 @@ enum SettingSlot {
 };
 
 struct LoaderAction;   // a step of the asset loader (loader.h)
+struct NameScreen;     // one of the name screens (frontend/name_screens.cpp)
 
 class MyGame : public VorlCore {
 public:
@@ -335,14 +336,8 @@ public:
 
     // ---- mode steps still to come (mode_stubs.cpp) ----
     void DoMenu();
-    void DoGame();
     void Editor();
-    void EnterLevelPackName();
-    void EnterAuthorName();
     void PauseMenu();
-    void Options();
-    void RedefineKeys();
-    void EnterYourName();
     void DownloadHandler();
 
     // ---- level load (level_load.cpp) ----
@@ -365,6 +360,7 @@ public:
     void FieldSounds();
     void FieldSound(int slot, float pitch, float volume);   // every play-field sound goes here
     int FieldPlaying();                  // LevelOutcome 0 and the intro over
+    static int Whole(float v);           // a whole number held in a float, cut toward zero
 
     // ---- tile behaviours (behaviours.cpp) ----
     int TileBehaviour(int x, int y, int t);      // runs the cell's rules, gives the shown type
@@ -495,6 +491,72 @@ public:
     std::string ShowName();
     void StampName();
 
+    // ---- options page (frontend/options.cpp) ----
+    struct OptionRowPlace {
+        float x, y;      // the row's centre, lifted when selected
+        bool selected;
+        bool pressed;    // pointer 0 down inside the row's box
+        bool visible;    // near enough to the screen to be drawn
+    };
+    void Options();
+    void OptionsList();
+    void LeaveOptions();
+    void DrawCornerMarks();
+    void OptionsKeys();
+    void OptionsPointer();
+    void AddOptionLabel(const std::string& text);
+    int AddToggleOption(int setting, int icon, const std::string& label, const std::string& caption0,
+                        const std::string& caption1);
+    int AddLinearOption(int setting, int icon, const std::string& label, int max);
+    bool RowOnScreen(float y);
+    OptionRowPlace BeginOptionRow(int icon, const std::string& label);
+    void ClickToSelect(const OptionRowPlace& row);
+    void EndOptionRow();
+    bool OptionConfirmHeld();
+
+    // ---- controller redefinition page (frontend/redefine.cpp) ----
+    void OpenRedefineKeys();
+    void RedefineKeys();
+    void HoldRedefCursor();
+    int RedefSelectedItem();          // a control 0..15, or the Test or Save button
+    void DrawRedefPad(int selectedControl);
+    void RedefCapture(int control);
+    void RedefNavigate(int item);
+    void RedefChoose(int item);
+    void DrawRedefButtons(int item);
+    void DrawRedefBindings(int control);
+    void DrawRedefCountdown(int t);
+    void DrawRedefSticks();
+
+    // ---- on-screen keyboard (frontend/keyboard.cpp) ----
+    enum KeyboardStateValue { KeyboardFresh = 1, KeyboardStarted = 2, KeyboardRunning = 4 };
+    // What a keyboard frame gives: -1 nothing, 0 a space, 2..63 a character's
+    // code, or a command.
+    enum KeyboardKeyCode {
+        KeyCodeNone = -1, KeyCodeSpace = 0,
+        KeyCodeLeft = 96, KeyCodeRight = 97, KeyCodeDelete = 98, KeyCodeEnter = 99
+    };
+    int OnscreenKeyboard();
+    int KeyboardCode(char key);
+    void KeyboardMoves();
+    void DrawKeyboardLabels(const char* layout);
+
+    // ---- name screens (frontend/name_screens.cpp) ----
+    enum NameTarget { FieldPlayerName, FieldPackName };
+    void EnterYourName();
+    void EnterAuthorName();
+    void EnterLevelPackName();
+    void OpenPackNameEntry();        // the editor's way in
+    void OpenAuthorEntry();
+    int NameFieldCode(NameTarget field, int p);
+    void SetNameFieldCode(NameTarget field, int p, int code);
+    void RunNameScreen(const NameScreen& screen, bool forPack);
+    void DrawNameBoxes(NameTarget field, int n, bool scrolls);
+    int CursorAfterText(NameTarget field, int n);
+    void ApplyNameKey(NameTarget field, int n, int code);
+    bool NameDonePressed(int code);
+    void FinishNameScreen(bool forPack);
+
     // ---- outfit award screen (frontend/award.cpp, frontend/outfits.cpp) ----
     void GiveClothes();
     std::string Clothing(int item, int line);   // name (line 0) and description (1..3)
@@ -526,6 +588,7 @@ public:
     } Pad;
     float PlaySpeed;        // tiles per update of a walk, climb or slide
     int32_t JumpTicks;      // jump ticks run this update
+    void DoGame();
     void SamplePlayControls();
     void SetPlaySpeed();
     int NearType(int k);

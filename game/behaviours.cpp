@@ -47,13 +47,6 @@ enum BehaviourSound {
 
 static const float kRandomPitch = -1;
 
-static int Whole(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 1e9f) return 1000000000;
-    if (v <= -1e9f) return -1000000000;
-    return static_cast<int>(v);
-}
-
 static int Modulo(long long v, int m) {
     long long r = v % m;
     return static_cast<int>(r < 0 ? r + m : r);
@@ -129,6 +122,26 @@ int MyGame::LitMineRule(int x, int y, int t, int firstStage) {
     return TileNothing;
 }
 
+// Sparks flying off a cell in every direction and falling: explosions and
+// bursts. Each spark draws its hue, row, whole-degree angle and speed in
+// that order.
+struct SparkBurst {
+    int count;
+    float hueMax;
+    int firstRow;          // rows firstRow..11 of the sheet
+    float slowest, fastest;
+};
+
+static void SparksAround(MyGame& g, int x, int y, const SparkBurst& b) {
+    for (int i = 0; i < b.count; i++) {
+        float hue = g.Rnd(0, b.hueMax);
+        int row = g.Rand(b.firstRow, 11);
+        float angle = static_cast<float>(g.Rand(0, 360));
+        float speed = g.Rnd(b.slowest, b.fastest);
+        g.ThrowParticle(x * kTileUnits, y * kTileUnits, hue, row, ParticleGravity, angle, speed);
+    }
+}
+
 void MyGame::Explode(int x, int y) {
     static const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
     FieldSound(SoundExplosion, 1, kQuietExplosion);
@@ -155,13 +168,7 @@ void MyGame::Explode(int x, int y) {
         PlayState[MoveState] = 6;   // MoveFinished
         Pass.killed = 1;
     }
-    for (int i = 0; i < 5; i++) {
-        float hue = Rnd(0, 120);
-        int row = Rand(8, 11);
-        float angle = static_cast<float>(Rand(0, 360));
-        float speed = Rnd(2, 7);
-        ThrowParticle(x * kTileUnits, y * kTileUnits, hue, row, ParticleGravity, angle, speed);
-    }
+    SparksAround(*this, x, y, {5, 120, 8, 2, 7});
 }
 
 int MyGame::CrumbleRule(int x, int y, int t) {
@@ -183,13 +190,7 @@ int MyGame::CrumbleRule(int x, int y, int t) {
 
 int MyGame::BurstRule(int x, int y) {
     Put(x, y, LayerTile, TileNothing);
-    for (int i = 0; i < 8; i++) {
-        float hue = Rnd(0, 360);
-        int row = Rand(10, 11);
-        float angle = static_cast<float>(Rand(0, 360));
-        float speed = Rnd(1, 3);
-        ThrowParticle(x * kTileUnits, y * kTileUnits, hue, row, ParticleGravity, angle, speed);
-    }
+    SparksAround(*this, x, y, {8, 360, 10, 1, 3});
     return TileNothing;
 }
 

@@ -55,44 +55,56 @@ static const TutorialLevel kTutorials[] = {
     {1, 3, false, 1, {{HintShowAlways, 0, 12, 12, 640, 704, false}}},
 };
 
+// The hint a level's rules leave shown, if any.
+struct ShownHint {
+    bool shown = false;
+    int frameA = 0, frameB = 0;
+    float x = 0, y = 0;
+};
+
+static const TutorialLevel* FindTutorial(int pack, int level) {
+    for (const TutorialLevel& t : kTutorials)
+        if (t.pack == pack && t.level == level) return &t;
+    return nullptr;
+}
+
+static void RunHintRule(MyGame& g, const HintRule& r, ShownHint& hint) {
+    float* s = g.PlayState;
+    const int step = static_cast<int>(s[TutorialStep]);
+    switch (r.kind) {
+        case HintShow:
+        case HintShowAlways:
+            if (r.kind == HintShow && step != r.step) return;
+            hint.shown = true;
+            hint.frameA = r.a;
+            hint.frameB = r.b;
+            hint.x = static_cast<float>(static_cast<int>(r.px + (r.followsPlayer ? s[PlayerPixelX] : 0)));
+            hint.y = static_cast<float>(static_cast<int>(r.py + (r.followsPlayer ? s[PlayerPixelY] : 0)));
+            return;
+        case HintHide:
+            if (step == r.step) hint.shown = false;
+            return;
+        case HintReach:
+            if (g.PlayerCellX() == r.a && g.PlayerCellY() == r.b) s[TutorialStep] = static_cast<float>(r.step);
+            return;
+        case HintBelowRow:
+            if (step == r.step && s[PlayerY] > r.a) s[TutorialStep] = static_cast<float>(r.b);
+            return;
+    }
+}
+
 void MyGame::TutorialHints() {
     ResetDraw();
     SetSize(4);
     if (CurPackSet != PackSetBuiltIn) return;
-    const TutorialLevel* level = nullptr;
-    for (const TutorialLevel& t : kTutorials)
-        if (t.pack == CurPack && t.level == CurLevel) level = &t;
+    const TutorialLevel* level = FindTutorial(CurPack, CurLevel);
     if (!level) return;
-    bool shown = false;
-    int frameA = 0, frameB = 0;
-    float px = 0, py = 0;
-    for (int i = 0; i < level->count; i++) {
-        const HintRule& r = level->rules[i];
-        int now = static_cast<int>(PlayState[TutorialStep]);
-        switch (r.kind) {
-            case HintShow:
-            case HintShowAlways:
-                if (r.kind == HintShow && now != r.step) break;
-                shown = true;
-                frameA = r.a;
-                frameB = r.b;
-                px = static_cast<float>(static_cast<int>(r.px + (r.followsPlayer ? PlayState[PlayerPixelX] : 0)));
-                py = static_cast<float>(static_cast<int>(r.py + (r.followsPlayer ? PlayState[PlayerPixelY] : 0)));
-                break;
-            case HintHide:
-                if (now == r.step) shown = false;
-                break;
-            case HintReach:
-                if (PlayerCellX() == r.a && PlayerCellY() == r.b) PlayState[TutorialStep] = static_cast<float>(r.step);
-                break;
-            case HintBelowRow:
-                if (now == r.step && PlayState[PlayerY] > r.a) PlayState[TutorialStep] = static_cast<float>(r.b);
-                break;
-        }
-    }
-    if (shown) {
-        if (Mills() % kBlinkPeriodMs > kBlinkSplitMs) DrawImg(kHintSheet, px - ScrollX, py - ScrollY - 14, frameA);
-        else DrawImg(kHintSheet, px - ScrollX, py - ScrollY - 16, frameB);
+    ShownHint hint;
+    for (int i = 0; i < level->count; i++) RunHintRule(*this, level->rules[i], hint);
+    // Blinks between its two frames, bobbing by 2 units.
+    if (hint.shown) {
+        if (Mills() % kBlinkPeriodMs > kBlinkSplitMs) DrawImg(kHintSheet, hint.x - ScrollX, hint.y - ScrollY - 14, hint.frameA);
+        else DrawImg(kHintSheet, hint.x - ScrollX, hint.y - ScrollY - 16, hint.frameB);
     }
     if (level->sidePictures) {
         SetSize(2);

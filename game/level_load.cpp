@@ -119,7 +119,10 @@ void MyGame::GetLev(int set, int pack, int level) {
     PlayState[LevelRows] = kPackRows;
     PlayState[LevelOutcome] = OutcomePlaying;
     PlayState[LevelOutcomeTimer] = 0;
-    if (level < 0 || level >= kPackLevels) return;
+    if (level < 0 || level >= kPackLevels) {
+        GetMatrix(0, 0);   // the empty field's, not the last level's
+        return;
+    }
     PlayState[PlayerX] = kNoStartColumn;
     PlayState[PlayerY] = kNoStartRow;
     SeedRnd(LevelSeed(set, pack, level));

@@ -6,10 +6,5 @@
 
 void MyGame::DoMenu() { Menu_Background(); }
 void MyGame::Editor() {}
-void MyGame::EnterLevelPackName() {}
-void MyGame::EnterAuthorName() {}
 void MyGame::PauseMenu() {}
-void MyGame::Options() {}
-void MyGame::RedefineKeys() {}
-void MyGame::EnterYourName() {}
 void MyGame::DownloadHandler() {}

@@ -27,14 +27,6 @@ static const int kDartSparks = 4;
 static const int kDartSparkHue = 30;
 static const int kDartSparkRow = 11;
 
-// Whole-number fields are held in floats; cut toward zero, wild values safely.
-static int Whole(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 1e9f) return 1000000000;
-    if (v <= -1e9f) return -1000000000;
-    return static_cast<int>(v);
-}
-
 static void Add(float& field, double amount) { field = static_cast<float>(field + amount); }
 
 int MyGame::FreeObj() {

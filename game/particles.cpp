@@ -28,25 +28,25 @@ void MyGame::ThrowParticle(float x, float y, float hue, int row, int kind, float
         if (Particles[i][PartKind] == ParticleFree) p = Particles[i];
     if (!p) return;   // a full pool drops the throw
     p[PartKind] = static_cast<float>(kind);
-    p[PartX] = x;
-    p[PartY] = y;
+    p[PartPosX] = x;
+    p[PartPosY] = y;
     p[PartVelX] = Sin(angle) * speed;
     p[PartVelY] = -Cos(angle) * speed;
     p[PartHue] = hue;
     p[PartLife] = kThrownLife;
     // Drawn in this order from the seeded generator, so a replay repeats them.
     p[PartAngle] = Rnd(0, kFullTurn);
-    p[PartSpin] = Rnd(-2, 2);
-    p[PartFrame] = static_cast<float>(row * kSheetRowFrames + Rand(0, kSheetRowFrames - 1));
+    p[PartSpinRate] = Rnd(-2, 2);
+    p[PartSheetFrame] = static_cast<float>(row * kSheetRowFrames + Rand(0, kSheetRowFrames - 1));
 }
 
 // One particle's move, fade and drawing.
 static void StepParticle(MyGame& g, float* p) {
-    p[PartX] += p[PartVelX];
-    p[PartY] += p[PartVelY];
+    p[PartPosX] += p[PartVelX];
+    p[PartPosY] += p[PartVelY];
     g.InkRot(p[PartHue]);
     g.Alpha(p[PartLife]);
-    p[PartAngle] = g.Mod(p[PartAngle] + p[PartSpin], kFullTurn);
+    p[PartAngle] = g.Mod(p[PartAngle] + p[PartSpinRate], kFullTurn);
     double fade = kFadePerUpdate;
     switch (static_cast<int>(p[PartKind])) {
         case ParticleGravity: p[PartVelY] += kGravityPerUpdate; break;
@@ -68,9 +68,9 @@ static void StepParticle(MyGame& g, float* p) {
         default: break;   // plain: a straight line
     }
     g.SetRot(p[PartAngle]);
-    float frame = p[PartFrame];
+    float frame = p[PartSheetFrame];
     int f = (frame >= 0 && frame < 1e6f) ? static_cast<int>(frame) : 0;
-    g.DrawImg(kParticleSheet, p[PartX] - g.ScrollX, p[PartY] - g.ScrollY, f);
+    g.DrawImg(kParticleSheet, p[PartPosX] - g.ScrollX, p[PartPosY] - g.ScrollY, f);
     p[PartLife] = static_cast<float>(p[PartLife] - fade);
     if (p[PartLife] < 0) p[PartKind] = ParticleFree;
 }

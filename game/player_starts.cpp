@@ -42,7 +42,7 @@ void MyGame::StartMoves() {
     if (!supported && Idle(*this)) PlayState[MoveState] = MoveFall;
     StartClimb();
     if (Pad.grab) StartPushOrPull();
-    if (static_cast<int>(Settings[ControlMode]) == ControlFacingJump) StartFacingJump();
+    if (Settings[ControlMode] == ControlFacingJump) StartFacingJump();
     else StartSeparateJumps();
     StartTurn();
     StartCarried();

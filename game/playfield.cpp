@@ -38,6 +38,15 @@ static const float kQuietVolume = 0.35f;
 // Sound slots of the play field.
 enum FieldSoundSlot { SoundCaught = 6, SoundDoors = 10, SoundFuse = 21, SoundPick = 99 };
 
+// Grid and record fields hold whole numbers in floats; a wild value (never
+// made by the game) is held off the integer limits.
+int MyGame::Whole(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 1e9f) return 1000000000;
+    if (v <= -1e9f) return -1000000000;
+    return static_cast<int>(v);
+}
+
 void MyGame::FieldSound(int slot, float pitch, float volume) {
     if (FieldSoundWatch) FieldSoundWatch(slot, pitch, volume);
     if (pitch < 0) PlaySFX(slot);   // a random pitch
@@ -142,8 +151,8 @@ void MyGame::PaintCell(int x, int y, float px, float py) {
 
 void MyGame::ScanCell(int x, int y) {
     const int cell = (y * kGridRowCells + x) * kCellLayers;
-    const int stored = static_cast<int>(Map[cell + LayerTile]);
-    const int obj = static_cast<int>(Map[cell + LayerResting]);
+    const int stored = Whole(Map[cell + LayerTile]);
+    const int obj = Whole(Map[cell + LayerResting]);
     if (stored == TileSphere) AllCollected = 0;
     if (stored == TileExit) {
         ExitPixelX = x * kTileUnits;

@@ -26,3 +26,11 @@ inline std::unique_ptr<MyGame> NewGame(const TempDir& home) {
     g->ScreenH = 600;
     return g;
 }
+
+// Pointer 0 at (x, y), its button down or up, as the update samples it.
+inline void PointAt(MyGame& g, float x, float y, bool down) {
+    ASys.Touch[0][PointerX] = x;
+    ASys.Touch[0][PointerY] = y;
+    ASys.Touch[0][PointerDown] = down ? 1.0f : 0.0f;
+    g.MouseDownAll = down ? 1 : 0;
+}

@@ -210,8 +210,9 @@ TEST(LevelLoad, ALoadResetsWhatThePreviousLevelLeft) {
     h.g().TogglePhase = 1;
     h.g().AllCollected = 1;
     h.g().AllCollectedPrev = 1;
+    for (float& n : h.g().Near) n = 99;
     // With the phase of the last level a closed door would not be solid.
-    h.LoadLevel({"89", std::string("2") + C(TileSpike) + C(TileDoorClosed), "", "....8"});
+    h.LoadLevel({"89", std::string("2") + C(TileSpike) + C(TileDoorClosed), "", "....8", "....2"});
     EXPECT_EQ(h.g().TogglePhase, 0);
     EXPECT_EQ(h.g().AllCollected, 0);
     EXPECT_EQ(h.g().AllCollectedPrev, 0);
@@ -219,7 +220,12 @@ TEST(LevelLoad, ALoadResetsWhatThePreviousLevelLeft) {
     // Near is read at the new start.
     EXPECT_EQ(h.g().Near[5], 0);
     EXPECT_EQ(h.g().Near[4], 0);
+    EXPECT_EQ(h.g().Near[2], TileWall);
     EXPECT_EQ(h.State(PlayerX), 4);
+    for (float& n : h.g().Near) n = 99;
+    h.g().GetLev(PackSetOwn, 0, 7);   // no such level: the empty field's
+    EXPECT_EQ(h.g().Near[5], 0);
+    EXPECT_EQ(h.g().Near[1], TileWall);   // outside the grid
 }
 
 TEST(LevelLoad, AnotherPackIsLoadedButThePackInMemoryIsNotReadAgain) {

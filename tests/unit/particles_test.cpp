@@ -15,7 +15,7 @@ TEST(Particles, APoolOf256DropsFurtherThrowsUntilOneIsFree) {
     h.g().Particles[200][PartKind] = 0;
     h.g().ThrowParticle(5, 6, 0, 0, ParticleDrag, 0, 1);
     EXPECT_EQ(h.Particle(17)[PartKind], ParticleDrag);
-    EXPECT_EQ(h.Particle(17)[PartX], 5);
+    EXPECT_EQ(h.Particle(17)[PartPosX], 5);
     EXPECT_EQ(h.Particle(200)[PartKind], 0);
 }
 
@@ -27,7 +27,7 @@ TEST(Particles, TheRowWrapsIntoTheSheet) {
         SCOPED_TRACE(c.row);
         PlayHarness h;
         h.g().ThrowParticle(0, 0, 0, c.row, ParticlePlain, 0, 1);
-        EXPECT_EQ(static_cast<int>(h.Particle(0)[PartFrame]) / 12, c.expected);
+        EXPECT_EQ(static_cast<int>(h.Particle(0)[PartSheetFrame]) / 12, c.expected);
     }
 }
 
@@ -40,7 +40,7 @@ TEST(Particles, AGravitySparkThrownUpSlowsAndTurnsDown) {
     const float expected[] = {95, 90.25f, 85.75f, 81.5f};
     for (float y : expected) {
         h.g().DoParticles();
-        EXPECT_FLOAT_EQ(h.Particle(0)[PartY], y);
+        EXPECT_FLOAT_EQ(h.Particle(0)[PartPosY], y);
     }
 }
 
@@ -79,7 +79,7 @@ TEST(Particles, DragAndNoSpinShapeTheMotion) {
     h.g().ThrowParticle(0, 0, 0, 0, ParticleNoSpin, 90, 10);
     h.g().ThrowParticle(0, 0, 0, 0, ParticleFastFade, 90, 10);
     h.g().DoParticles();
-    EXPECT_FLOAT_EQ(h.Particle(0)[PartX], 10);
+    EXPECT_FLOAT_EQ(h.Particle(0)[PartPosX], 10);
     EXPECT_FLOAT_EQ(h.Particle(0)[PartVelX], 9.8f);
     EXPECT_EQ(h.Particle(1)[PartAngle], 0);
     EXPECT_FLOAT_EQ(h.Particle(2)[PartVelX], 9.0f);

@@ -95,6 +95,27 @@ TEST_F(Player, AJumpWithNothingBelowItsTopFliesASecondCellAndThenFalls) {
     EXPECT_EQ(P(MoveState), MoveFall);
 }
 
+TEST_F(Player, TheJumpArcRisesAndCrossesAnEighthOfATileATick) {
+    Level({"     ", "S    ", "-   -"});
+    Hold(CtrlJumpRight);
+    for (int tick = 1; tick <= 15; tick++) {
+        Step();
+        SCOPED_TRACE(tick);
+        EXPECT_EQ(P(PlayerFrame), 64 + tick - 1);
+        if (tick < 8) {
+            EXPECT_FLOAT_EQ(P(PlayerOffsetX), 0.125f * tick);
+            EXPECT_FLOAT_EQ(P(PlayerOffsetY), -0.125f * tick);
+            EXPECT_EQ(P(PlayerX), 0);
+        } else {
+            // Past the top he is a row up and a cell across, flying level.
+            EXPECT_FLOAT_EQ(P(PlayerOffsetX), 0.125f * (tick - 8));
+            EXPECT_EQ(P(PlayerOffsetY), 0);
+            EXPECT_EQ(P(PlayerX), 1);
+            EXPECT_EQ(P(PlayerY), 0);
+        }
+    }
+}
+
 TEST_F(Player, AJumpCatchesAGripAtItsTopWhileGrabIsHeld) {
     Level({"    ", " G  ", "S   ", "----"});
     Hold(CtrlJumpRight);

@@ -1,0 +1,104 @@
+// The overlay pages through the real update, keyboard only: keys held on a
+// fake keyboard reach the pages through the poll and the default bindings.
+// From the options page to the name entry, the redefinition page and back,
+// and the settings file that the way out writes.
+#include <gtest/gtest.h>
+
+#include "DrawTestSupport.h"
+#include "FakeInput.h"
+#include "GameFixture.h"
+
+namespace {
+
+enum { kSpace = 32, kEnter = 257, kEscape = 256, kUp = 265, kDown = 264, kLeft = 263, kG = 71, kV = 86 };
+
+struct PagesFlow : ::testing::Test {
+    TempDir home;
+    FakeClock clock{5000000};
+    FakeInput input;
+    std::unique_ptr<MyGame> g = NewGame(home);
+    LogCapture log;
+
+    void SetUp() override {
+        GameStartTime = clock.Now() - 100000;
+        PrepareDrawing(*g);
+        g->SetDefaultSettings();
+        g->FlushKeys();
+        g->KeyDefaults();
+        g->LoadTo = 0;
+        g->Active = 1;
+        input.Focus(true);
+        // A paused game with the options open, as the pause menu leaves it.
+        g->GameMode = ModePlay;
+        g->SubMode = SubModePlay;
+        g->Paused = 1;
+        g->MenuPage = PageOptions;
+        g->OptionSelected = 0;
+        g->LockKeys();
+    }
+    void Update() {
+        clock.Advance(17);
+        ASys.DrawTo = 0;
+        g->Update();
+    }
+    void Tap(int key, int times = 1) {
+        for (int i = 0; i < times; i++) {
+            input.Key(key, true);
+            Update();
+            input.Key(key, false);
+            Update();
+        }
+    }
+    int32_t SettingsFileInt(int index) {
+        std::vector<unsigned char> b = ReadBytes(home.file("Settings.sav"));
+        size_t at = static_cast<size_t>(index) * 4;
+        if (b.size() < at + 4) return -1;
+        return static_cast<int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
+    }
+};
+
+TEST_F(PagesFlow, VolumeNameAndABindingChangedByKeysReachTheSettingsFile) {
+    Update();
+    // The effects volume: down to its row, one step left.
+    Tap(kDown);
+    Tap(kLeft);
+    EXPECT_EQ(g->Settings[SfxVolumeSetting], 6);
+
+    // The name: Space on "Online Name" opens the keyboard on SPACE; up
+    // selects "c", Space types it, button 4 (V) finishes.
+    Tap(kDown, 2);
+    Tap(kSpace);
+    ASSERT_EQ(g->MenuPage, PageEnterYourName);
+    Tap(kUp);
+    Tap(kSpace);
+    Tap(kV);
+    ASSERT_EQ(g->MenuPage, PageOptions);
+    EXPECT_EQ(g->ShowName(), "c           ");
+
+    // The controller: Enter opens the pad on Test; down twice reaches Up;
+    // a capture takes G; up three times reaches Save.
+    Tap(kDown, 7);
+    EXPECT_EQ(g->OptionSelected, 7);
+    Tap(kEnter);
+    ASSERT_EQ(g->MenuPage, PageRedefineKeys);
+    Tap(kDown, 2);
+    Tap(kSpace);
+    for (int i = 0; i < 3; i++) Update();
+    Tap(kG);
+    EXPECT_TRUE(log.contains("Button Caught 71\n"));
+    Tap(kUp, 3);
+    Tap(kSpace);
+    ASSERT_EQ(g->MenuPage, PageOptions);
+
+    // Escape leaves the options; the save runs over the next updates.
+    Tap(kEscape);
+    EXPECT_EQ(g->MenuPage, PageNone);
+    EXPECT_EQ(g->Paused, 1);   // back to the pause menu
+    for (int i = 0; i < 100 && g->SaveStep > 0; i++) Update();
+    EXPECT_EQ(g->SaveStep, 0);
+    EXPECT_EQ(SettingsFileInt(SfxVolumeSetting), 6);
+    EXPECT_EQ(SettingsFileInt(PlayerName), g->Int64('c'));
+    EXPECT_EQ(SettingsFileInt(100 + 0 * kBindingRows + 63), kG);   // control 0, newest binding
+}
+
+}  // namespace
