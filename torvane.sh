@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config git
-          libglfw3-dev libopenal-dev libstb-dev liblodepng-dev libvorbis-dev
+          libglfw3-dev libopenal-dev liblodepng-dev libvorbis-dev
           libgl1-mesa-dev libgl1-mesa-dri
           libgtest-dev libbenchmark-dev xvfb xauth xdotool)
 

@@ -61,7 +61,8 @@ public:
     // ---- file API (files.cpp) ----
     int32_t WriteFile(const std::string& name);
     int32_t ReadFile(const std::string& name);
-    void CloseFile();
+    int32_t CloseFile();
+    int32_t SyncFile();
     void WriteInt(int32_t v);
     void WriteByte(char c);
     void WriteBytes(const char* data, int32_t n);

@@ -9,7 +9,8 @@ int32_t VorlCore::ReadFile(const std::string& name) {
     return ASys.ReadFile_Sys(fstr("%s/%s", home, name.c_str()));
 }
 
-void VorlCore::CloseFile() { ASys.CloseFile_Sys(); }
+int32_t VorlCore::CloseFile() { return ASys.CloseFile_Sys(); }
+int32_t VorlCore::SyncFile() { return ASys.SyncFile_Sys(); }
 void VorlCore::WriteInt(int32_t v) { ASys.WriteInt_Sys(v); }
 void VorlCore::WriteByte(char c) { ASys.WriteByte_Sys(c); }
 void VorlCore::WriteBytes(const char* data, int32_t n) { ASys.WriteBytes_Sys(data, n); }

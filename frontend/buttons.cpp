@@ -18,7 +18,7 @@ void MyGame::LockKeys() {
 
 // The face of a menu button: the control-scheme button shows the scheme.
 int MyGame::MenuButtonFrame(int id) {
-    if (id == MenuButtonControls) return 4 - Settings[ControlMode];
+    if (id == MenuButtonControls) return 4 - SettingControlMode();
     return id;
 }
 

@@ -473,6 +473,7 @@ public:
     float SettingMusicVolume();          // music volume 0..1
     float SettingOverscan();             // overscan 0..0.2
     void HoldSettingsInRange();
+    int SettingControlMode();            // control scheme 0 or 1
 
     // ---- per-pack results (results.cpp) ----
     int GetScore(int a);

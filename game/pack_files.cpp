@@ -55,8 +55,10 @@ void MyGame::LoadPack(int set, int pack) {
     if (set == PackSetOwn && !CheckChecksums()) SetScore(PackIdOwn + pack, 0);
 }
 
-// Writes the pack text as one record and the trailer after record count - 1.
-// Returns 1 when the file took the whole record.
+// Writes the pack text as one record and the trailer after record count - 1,
+// then the count. The record reaches the disk before the count that names
+// it, so a failed write (a full disk) never leaves a count that claims a
+// record that is not there. Returns 1 when the file took everything.
 int MyGame::WritePackRecord(const char* fileName, int record, int count) {
     FinishSaveHoldingTheFile();
     for (int i = 0; i < kPackChars; i++)
@@ -69,15 +71,20 @@ int MyGame::WritePackRecord(const char* fileName, int record, int count) {
     PackText[kPackChars + 1] = '\n';
 
     if (!WriteFile(fileName)) return 0;
-    WriteInt(count);
-    WriteByte('\r');
-    WriteByte('\n');
     int ok = FileSeek(RecordOffset(record)) == 0;
     WriteBytes(PackText, kPackRecordBytes);
     ok = ok && FilePos() == RecordOffset(record) + kPackRecordBytes;
     FileSeek(RecordOffset(count));
     WriteString("Torvane2018");
-    CloseFile();
+    ok = ok && SyncFile();
+    if (ok) {
+        FileSeek(0);
+        WriteInt(count);
+        WriteByte('\r');
+        WriteByte('\n');
+    }
+    ok = CloseFile() && ok;
+    if (!ok) Debuglog("Error Writing File");
     return ok;
 }
 

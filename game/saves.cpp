@@ -10,6 +10,7 @@
 // save cut short by a crash leaves the previous file as it was.
 #include "MyGame.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -34,6 +35,12 @@ enum {
 };
 static const int ChunkWords = 1100;
 
+// Sizes of complete files: settings and bindings; settings, their check, the
+// result words with their block checks, and the final check.
+static const int32_t kSettingsFileBytes = 400 + kControls * kBindingRows * 4;   // 4,496
+static const int32_t kBlockChecks = (kScoreWords - 1 - BlockAfter) / BlockWords + 1;   // 595
+static const int32_t kSaveFileBytes = 404 + (kScoreWords + kBlockChecks) * 4 + 4;   // 90,788
+
 // 1 while the file of the running save step opened; its writes count.
 static int32_t SaveFileWriting = 0;
 
@@ -49,15 +56,22 @@ static void OpenTempFile(MyGame& g, const std::string& name) {
     SaveFileWriting = g.WriteFile(name + TempSuffix);
 }
 
+// Puts a finished temporary file in place of the real one. The file reaches
+// the disk before the rename, so the name never points at data still in
+// flight; when any write, the flush, the sync or the rename failed (a full
+// disk), the temporary file goes and the previous file stays as it was.
 static void CloseTempFile(MyGame& g, const std::string& name) {
-    g.CloseFile();
-    if (!SaveFileWriting) return;
-    SaveFileWriting = 0;
-    std::string temp = HomePath(g, name + TempSuffix);
-    if (std::rename(temp.c_str(), HomePath(g, name).c_str()) != 0) {
-        g.Debuglog("Error Writing File");
-        std::remove(temp.c_str());
+    if (!SaveFileWriting) {
+        g.CloseFile();
+        return;
     }
+    SaveFileWriting = 0;
+    bool synced = g.SyncFile();
+    bool closed = g.CloseFile();
+    std::string temp = HomePath(g, name + TempSuffix);
+    if (synced && closed && std::rename(temp.c_str(), HomePath(g, name).c_str()) == 0) return;
+    g.Debuglog("Error Writing File");
+    std::remove(temp.c_str());
 }
 
 // ---- check values ----
@@ -214,8 +228,20 @@ static int32_t BindingCode(int32_t v) {
     return 0;
 }
 
-static void LoadSettingsFile(MyGame& g) {
-    if (!g.ReadFile(SettingsFile)) return;
+// Whether the open file holds at least `bytes` bytes. Both files have a
+// fixed size; one cut short (a full disk, a damaged copy) would otherwise
+// read its missing part as zeros or markers.
+static bool FileHolds(MyGame& g, int32_t bytes) {
+    bool whole = g.FileSeek(bytes - 1) == 0 && g.ReadByte() >= 0;
+    g.FileSeek(0);
+    return whole;
+}
+
+enum SettingsFileRead { SettingsFileMissing, SettingsFileWhole, SettingsFileShort };
+
+static SettingsFileRead LoadSettingsFile(MyGame& g) {
+    if (!g.ReadFile(SettingsFile)) return SettingsFileMissing;
+    bool whole = FileHolds(g, kSettingsFileBytes);
     for (int s = 0; s < 100; s++) {
         int32_t v = g.ReadInt();
         if (v > kNoValue) g.Settings[s] = v;
@@ -226,25 +252,28 @@ static void LoadSettingsFile(MyGame& g) {
             if (v > kNoValue) g.SetKey(control, BindingCode(v));
         }
     g.CloseFile();
+    return whole ? SettingsFileWhole : SettingsFileShort;
 }
 
-// Reads the save file; returns 0 when a block check fails.
+// Reads the save file; returns 0 when a block check fails or the file is cut
+// short. A missing file is the first start and passes.
 static int LoadSaveFile(MyGame& g) {
     Multipliers m = TakeMultipliers(g);
     int good = 1;
     if (!g.ReadFile(g.SaveFileName())) return good;
-    // A file cut short stores 0 for what it lacks, not the no-value marker.
-    for (int s = 100; s < kSettings; s++) {
-        int32_t v = g.ReadInt();
-        g.Settings[s] = v == kNoValue ? 0 : v;
+    if (!FileHolds(g, kSaveFileBytes)) {
+        g.Debuglog("Save file cut short");
+        g.Debuglog("Checksum Error");
+        g.CloseFile();
+        return 0;
     }
+    for (int s = 100; s < kSettings; s++) g.Settings[s] = g.ReadInt();
     g.ReadInt();   // the settings check: written, not decided on
     g.FileSeek(404);
     int32_t run = 0;
     int block = 0;
     for (int i = 0; i < kScoreWords; i++) {
         int32_t w = g.ReadInt();
-        if (w == kNoValue) w = 0;
         g.ScoreWords[i] = w;
         run = FoldWord(g, m, run, i, w);
         if (!BlockCheckFollows(i)) continue;
@@ -278,9 +307,11 @@ static void MakeUserId(MyGame& g) {
 
 void MyGame::Load() {
     Debuglog("Load Settings");
-    LoadSettingsFile(*this);
+    // A settings file cut short counts as one whose user id fails its check.
+    bool settingsShort = LoadSettingsFile(*this) == SettingsFileShort;
+    if (settingsShort) Debuglog("Settings file cut short");
     int32_t* id = Settings + UserId;
-    if (Settings[UserIdCheck] != UserCheck(id[0], id[1], id[2])) {
+    if (settingsShort || Settings[UserIdCheck] != UserCheck(id[0], id[1], id[2])) {
         VorlPrint("A");
         id[0] = id[1] = id[2] = 0;
     }
@@ -300,15 +331,41 @@ void MyGame::Load() {
     Debuglog(fstr("User ID '%s'", text.c_str()));
 }
 
-// ---- settings used as sizes and divisors ----
+// ---- settings held in range ----
 
 static int32_t Held(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
+// The pack grid is five cells wide; its row is held where row x 5 + column
+// cannot overflow. The menu clamps the row to the rows the set really has.
+static const int32_t kGridColumns = 5;
+static const int32_t kMaxGridRow = (INT32_MAX - kGridColumns) / kGridColumns;
+
+struct SettingRange {
+    int slot;
+    int32_t lo, hi;
+};
+
+// Every setting the game uses as a level, a switch, a frame or a grid place.
+// A value from a damaged or foreign file outside its range would leave an
+// option that cannot be switched back, or an index past its table.
+static const SettingRange kSettingRanges[] = {
+    {SfxVolumeSetting, 0, 10},
+    {MusicVolumeSetting, 0, 10},
+    {InvertYSetting, 0, 1},
+    {OverscanSetting, 0, 10},
+    {DebugStatsSetting, 0, 1},
+    {MotionReductionSetting, 0, 1},
+    {ControlMode, 0, 1},
+    {GridCursorSetting + 0, 0, kGridColumns - 1}, {GridCursorSetting + 1, 0, kMaxGridRow},
+    {GridCursorSetting + 2, 0, kGridColumns - 1}, {GridCursorSetting + 3, 0, kMaxGridRow},
+    {GridCursorSetting + 4, 0, kGridColumns - 1}, {GridCursorSetting + 5, 0, kMaxGridRow},
+};
+
 void MyGame::HoldSettingsInRange() {
-    Settings[SfxVolumeSetting] = Held(Settings[SfxVolumeSetting], 0, 10);
-    Settings[MusicVolumeSetting] = Held(Settings[MusicVolumeSetting], 0, 10);
-    Settings[OverscanSetting] = Held(Settings[OverscanSetting], 0, 10);
+    for (const SettingRange& r : kSettingRanges) Settings[r.slot] = Held(Settings[r.slot], r.lo, r.hi);
 }
+
+int MyGame::SettingControlMode() { return Held(Settings[ControlMode], 0, 1); }
 
 float MyGame::SettingSfxVolume() { return Held(Settings[SfxVolumeSetting], 0, 10) / 10.0f; }
 

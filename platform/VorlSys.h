@@ -1,5 +1,5 @@
 // VorlSys: the platform back end. The only code that talks to GLFW, OpenGL,
-// OpenAL, stb_vorbis, LodePNG, sockets and the runtime's files. The framework
+// OpenAL, the Ogg Vorbis decoder, LodePNG, sockets and the runtime's files. The framework
 // (VorlCore) reaches it through the one static instance ASys; the game never
 // calls it.
 #pragma once
@@ -12,7 +12,6 @@
 struct GLFWwindow;
 typedef struct ALCdevice_struct ALCdevice;
 typedef struct ALCcontext_struct ALCcontext;
-struct stb_vorbis;
 
 // Sizes shared by the back end and the framework.
 enum {
@@ -130,7 +129,8 @@ public:
     // ---- single-file I/O and bulk buffer (files.cpp) ----
     int32_t WriteFile_Sys(const char* path);
     int32_t ReadFile_Sys(const char* path);
-    void CloseFile_Sys();
+    int32_t CloseFile_Sys();         // 1 when every write, the flush and the close succeeded
+    int32_t SyncFile_Sys();          // flushes to the disk; 1 when every write so far succeeded
     void WriteInt_Sys(int32_t v);
     void WriteByte_Sys(char c);
     void WriteBytes_Sys(const char* data, int32_t n);

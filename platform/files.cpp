@@ -47,12 +47,25 @@ int32_t VorlSys::ReadFile_Sys(const char* path) {
     return 1;
 }
 
-void VorlSys::CloseFile_Sys() {
-    if (!FileOpen) return;
-    fflush(MyOpenFile);
-    fclose(MyOpenFile);
+// Whether everything written to the open file so far has reached the
+// system: the runtime marks the file when any of its writes fails, so one
+// look after a flush covers every write since the file was opened.
+static bool WritesReachedTheFile() { return fflush(MyOpenFile) == 0 && !ferror(MyOpenFile); }
+
+int32_t VorlSys::SyncFile_Sys() {
+    if (!FileOpen) return 0;
+    bool written = WritesReachedTheFile();
+    bool synced = fsync(fileno(MyOpenFile)) == 0;
+    return written && synced ? 1 : 0;
+}
+
+int32_t VorlSys::CloseFile_Sys() {
+    if (!FileOpen) return 0;
+    bool written = WritesReachedTheFile();
+    bool closed = fclose(MyOpenFile) == 0;
     MyOpenFile = nullptr;
     FileOpen = 0;
+    return written && closed ? 1 : 0;
 }
 
 static void PutInt(unsigned char* p, int32_t v) {

@@ -51,12 +51,10 @@ float DrawScaleWidth() {
     return ASys.VirtualWidth > 0.0f ? ASys.VirtualWidth : 800.0f;
 }
 
-// Reads and decodes the file; the picture's size is checked from its header
-// before the decoder allocates.
-bool DecodePicture(const char* path, Picture& pic) {
-    std::vector<unsigned char> file;
+// Reads the file and takes the picture's size from its header; nothing is
+// decoded yet.
+bool InspectPicture(const char* path, std::vector<unsigned char>& file, unsigned& w, unsigned& h) {
     if (!ReadWholeFile(path, file)) return false;
-    unsigned w = 0, h = 0;
     LodePNGState state;
     lodepng_state_init(&state);
     unsigned err = lodepng_inspect(&w, &h, &state, file.data(), file.size());
@@ -67,9 +65,13 @@ bool DecodePicture(const char* path, Picture& pic) {
         ASys.Debuglog(ASys.fstrSys("Picture too large (%ux%u), not loaded", w, h));
         return false;
     }
-    err = lodepng_decode32(&pic.px, &pic.w, &pic.h, file.data(), file.size());
-    if (err || !pic.px || pic.w != w || pic.h != h) return false;
     return true;
+}
+
+// Decodes a file whose header gave w x h.
+bool DecodePicture(const std::vector<unsigned char>& file, unsigned w, unsigned h, Picture& pic) {
+    unsigned err = lodepng_decode32(&pic.px, &pic.w, &pic.h, file.data(), file.size());
+    return !err && pic.px && pic.w == w && pic.h == h;
 }
 
 void LoadSingleImage(int slot, const Picture& pic, unsigned cell) {
@@ -140,22 +142,45 @@ long SheetEdgeForFrames(long e, long frames, long stride) {
     }
 }
 
-bool LoadSpriteSheet(int slot, Picture& pic, unsigned cell, const char* path) {
-    // Keyed pixels lose their alpha; their colour comes from the bleeding.
-    for (size_t i = 0; i < static_cast<size_t>(pic.w) * pic.h; i++)
-        if (IsKeyed(pic.px + i * 4)) pic.px[i * 4 + 3] = 0;
-    const long stride = static_cast<long>(cell) + 8;
-    const long nx = pic.w / cell, ny = pic.h / cell;
-    const long frames = nx * ny;
-    if (frames < 1) {
+// Where a picture's frames go in its texture, worked out from the size alone.
+struct TextureLayout {
+    bool sheet = false;
+    long frames = 1, nx = 1, stride = 0, e = 0;
+};
+
+// Plans the texture of a w x h picture cut into cells; false (with the reason
+// logged) when it cannot be made. This runs on the header's size, so a
+// picture that would be refused is never decoded.
+bool PlanTexture(unsigned w, unsigned h, unsigned cell, const char* path, TextureLayout& t) {
+    if (cell >= w) {
+        if (cell > static_cast<unsigned>(MaxTextureEdge)) {
+            ASys.Debuglog(ASys.fstrSys("Image of %u texels is too large for a texture, not loaded: %s", cell, path));
+            return false;
+        }
+        t.e = cell;
+        return true;
+    }
+    t.sheet = true;
+    t.stride = static_cast<long>(cell) + 8;
+    t.nx = w / cell;
+    t.frames = t.nx * static_cast<long>(h / cell);
+    if (t.frames < 1) {
         ASys.Debuglog(ASys.fstrSys("Sheet has no whole %ux%u cell, not loaded: %s", cell, cell, path));
         return false;
     }
-    const long e = SheetEdgeForFrames(SheetEdgeForWidth(nx, stride), frames, stride);
-    if (e == 0) {
+    t.e = SheetEdgeForFrames(SheetEdgeForWidth(t.nx, t.stride), t.frames, t.stride);
+    if (t.e == 0) {
         ASys.Debuglog(ASys.fstrSys("Sheet too large for a texture, not loaded: %s", path));
         return false;
     }
+    return true;
+}
+
+void LoadSpriteSheet(int slot, Picture& pic, unsigned cell, const TextureLayout& t) {
+    // Keyed pixels lose their alpha; their colour comes from the bleeding.
+    for (size_t i = 0; i < static_cast<size_t>(pic.w) * pic.h; i++)
+        if (IsKeyed(pic.px + i * 4)) pic.px[i * 4 + 3] = 0;
+    const long stride = t.stride, nx = t.nx, frames = t.frames, e = t.e;
     ASys.Debuglog(ASys.fstrSys("    Loaded Spritesheet of %i x %ix%i sprites", static_cast<int>(frames),
                                static_cast<int>(cell), static_cast<int>(cell)));
     std::vector<unsigned char>& img = Image[slot];
@@ -175,7 +200,6 @@ bool LoadSpriteSheet(int slot, Picture& pic, unsigned cell, const char* path) {
     iSize[slot] = static_cast<int32_t>(e);
     ASys.iFramesSquare[slot] = static_cast<int32_t>(cell);
     ASys.iSizeScaled[slot] = static_cast<float>(stride) / DrawScaleWidth();
-    return true;
 }
 
 }  // namespace
@@ -190,20 +214,21 @@ void VorlSys::GetPNG(int slot, const char* path, unsigned cell) {
         Debuglog(fstrSys("Image cell must be 1 or more, not loaded: %s", path ? path : ""));
         return;
     }
-    Picture pic;
-    if (!path || !DecodePicture(path, pic)) {
+    std::vector<unsigned char> file;
+    unsigned w = 0, h = 0;
+    if (!path || !InspectPicture(path, file, w, h)) {
         Debuglog("OMGERRORZ");
         return;
     }
-    if (cell >= pic.w) {
-        if (cell > static_cast<unsigned>(MaxTextureEdge)) {
-            Debuglog(fstrSys("Image of %u texels is too large for a texture, not loaded: %s", cell, path));
-            return;
-        }
-        LoadSingleImage(slot, pic, cell);
-    } else if (!LoadSpriteSheet(slot, pic, cell, path)) {
+    TextureLayout layout;
+    if (!PlanTexture(w, h, cell, path, layout)) return;
+    Picture pic;
+    if (!DecodePicture(file, w, h, pic)) {
+        Debuglog("OMGERRORZ");
         return;
     }
+    if (layout.sheet) LoadSpriteSheet(slot, pic, cell, layout);
+    else LoadSingleImage(slot, pic, cell);
     // The blurred copy is made when the slot is first drawn blurred.
     ImageBlur[slot].clear();
     ImageBlur[slot].shrink_to_fit();

@@ -5,15 +5,16 @@
 
 #include <AL/al.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 enum {
     kMusicSource = kAudioSources - 1,
     kOggBlockValues = 16384,  // one Ogg refill, in 16-bit values
+    kOggHolesPerRefill = 8,   // gaps in damaged data skipped in one refill
     kMusicWav = 1,
     kMusicOgg = 2
 };
@@ -23,7 +24,9 @@ constexpr uint32_t kWavBlockBytes = 16384;  // one WAV refill
 // The open track. The file is always ours: the decoder is opened without
 // taking it over, so it is closed exactly once, here.
 static FILE* MusicFile = nullptr;
-static stb_vorbis* OggFile = nullptr;
+static OggVorbis_File OggFile;
+static bool OggOpen = false;          // OggFile holds a decoder to clear
+static long OggPassBytes = 0;         // bytes decoded since the last pass began
 static long MusicFileBegin = 0;       // WAV: where the sample data starts
 static uint32_t MusicDataBytes = 0;   // WAV: sample bytes, whole frames
 static uint32_t MusicDataLeft = 0;    // WAV: sample bytes not yet streamed
@@ -36,8 +39,8 @@ static int MusicRate = 0;
 static unsigned int MusicSource() { return ALsource[kMusicSource]; }
 
 static void ReleaseTrack() {
-    if (OggFile) stb_vorbis_close(OggFile);
-    OggFile = nullptr;
+    if (OggOpen) ov_clear(&OggFile);
+    OggOpen = false;
     if (MusicFile) fclose(MusicFile);
     MusicFile = nullptr;
 }
@@ -173,24 +176,72 @@ void VorlSys::PlayMusic_Wav_Sys(const char* path, int loop) {
     StartStream(kMusicWav, "Error Opening WAV stream :(\n");
 }
 
+// The decoder reads the track through these, so the file stays ours.
+static size_t ReadOgg(void* to, size_t size, size_t count, void* file) {
+    return fread(to, size, count, static_cast<FILE*>(file));
+}
+static int SeekOgg(void* file, ogg_int64_t at, int whence) {
+    if (at < LONG_MIN || at > LONG_MAX) return -1;
+    return fseek(static_cast<FILE*>(file), static_cast<long>(at), whence);
+}
+static long TellOgg(void* file) { return ftell(static_cast<FILE*>(file)); }
+
+// Opens the decoder on MusicFile and takes the stream's format; mono and
+// stereo tracks are played.
+static bool OpenOggTrack() {
+    const ov_callbacks calls = {ReadOgg, SeekOgg, nullptr, TellOgg};
+    if (ov_open_callbacks(MusicFile, &OggFile, nullptr, 0, calls) != 0) return false;
+    OggOpen = true;
+    const vorbis_info* info = ov_info(&OggFile, -1);
+    if (!info || info->channels < 1 || info->channels > 2 || info->rate < 1 || info->rate > INT32_MAX)
+        return false;
+    MusicChannels = info->channels;
+    MusicFormat = MusicChannels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    MusicRate = static_cast<int>(info->rate);
+    OggPassBytes = 0;
+    return true;
+}
+
 void VorlSys::PlayMusic_Ogg_Sys(const char* path, int loop) {
     BeginTrackChange(loop);
     if (!AudioReady()) return;
     MusicFile = path ? fopen(path, "rb") : nullptr;
-    int err = 0;
-    if (MusicFile) OggFile = stb_vorbis_open_file(MusicFile, 0, &err, nullptr);
-    stb_vorbis_info info = {};
-    if (OggFile) info = stb_vorbis_get_info(OggFile);
-    if (!OggFile || info.channels < 1 || info.sample_rate < 1 || info.sample_rate > INT32_MAX) {
+    if (!MusicFile || !OpenOggTrack()) {
         Debuglog("Error Opening Ogg");
         ReleaseTrack();
         return;
     }
-    // Tracks of more than two channels are mixed down to stereo by the decoder.
-    MusicChannels = info.channels >= 2 ? 2 : 1;
-    MusicFormat = MusicChannels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    MusicRate = static_cast<int>(info.sample_rate);
     StartStream(kMusicOgg, "Error Opening OGG stream :(\n");
+}
+
+// A track that cannot be decoded further stops, as one that cannot be opened
+// never starts; what is queued plays out.
+static void RefuseOggTrack() {
+    ASys.Debuglog("Error Decoding Ogg");
+    ASys.MusicPlaying = 0;
+    ReleaseTrack();
+}
+
+// Decodes up to one block of 16-bit values into `block`; returns the bytes
+// decoded, 0 at the end of the track, or -1 when the data is damaged beyond
+// the decoder's recovery. The work is bounded: every call of the decoder
+// either adds samples or ends the block, and gaps are skipped a few at most.
+static long DecodeOggBlock(char* block, long room) {
+    long got = 0;
+    int holes = 0;
+    while (got < room) {
+        int link = 0;
+        long n = ov_read(&OggFile, block + got, static_cast<int>(room - got), 0, 2, 1, &link);
+        if (n == 0) break;
+        if (n == OV_HOLE && ++holes <= kOggHolesPerRefill) continue;
+        if (n < 0) return -1;
+        // A chained track whose later part changes the format would be
+        // played at the wrong speed or with mangled channels.
+        const vorbis_info* info = ov_info(&OggFile, link);
+        if (!info || info->channels != MusicChannels || info->rate != MusicRate) return -1;
+        got += n;
+    }
+    return got;
 }
 
 void VorlSys::BufferMusic_Wav_Sys() {
@@ -210,14 +261,21 @@ void VorlSys::BufferMusic_Wav_Sys() {
 }
 
 void VorlSys::BufferMusic_Ogg_Sys() {
-    if (!AudioReady() || MusicPlaying != kMusicOgg || !OggFile || !RefillDue()) return;
+    if (!AudioReady() || MusicPlaying != kMusicOgg || !OggOpen || !RefillDue()) return;
     std::vector<short> block(kOggBlockValues);
-    int n = stb_vorbis_get_samples_short_interleaved(OggFile, MusicChannels, block.data(),
-                                                     kOggBlockValues);
-    if (n > 0) {
-        QueueBlock(block.data(), n * MusicChannels * 2);
+    long bytes = DecodeOggBlock(reinterpret_cast<char*>(block.data()), kOggBlockValues * 2);
+    if (bytes < 0) {
+        RefuseOggTrack();
+    } else if (bytes > 0) {
+        OggPassBytes += bytes;
+        QueueBlock(block.data(), static_cast<int>(bytes));
+    } else if (OggPassBytes == 0) {
+        // A whole pass gave no sound: going round again would decode nothing
+        // on every refill for ever.
+        RefuseOggTrack();
     } else if (AtTrackEnd()) {
-        stb_vorbis_seek_start(OggFile);
+        OggPassBytes = 0;
+        if (ov_raw_seek(&OggFile, 0) != 0) RefuseOggTrack();
     }
     ApplyMusicSettings();
 }

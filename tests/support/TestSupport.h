@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     bool contains(const std::string& needle) const;
     void clear();
 };
+
+// Runs `body` in a child process whose files may not grow past `bytes`: a
+// write beyond that fails as on a full disk (the signal that would end the
+// process is ignored). Returns the child's console lines; the parent's state
+// is untouched, the files the child wrote stay.
+std::string RunWithFileSizeLimit(long bytes, const std::function<void()>& body);
 
 // A clock that moves only when told to, or when the program sleeps.
 class FakeClock {

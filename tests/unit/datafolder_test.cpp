@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "TestSupport.h"
 
@@ -400,20 +399,22 @@ struct Decoded {
 
 Decoded decodeOgg(const std::string& path) {
   Decoded d;
-  int err = 0;
-  stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &err, nullptr);
-  if (!v) return d;
-  stb_vorbis_info info = stb_vorbis_get_info(v);
-  d.rate = (int)info.sample_rate;
-  d.channels = info.channels;
-  std::vector<short> buf(4096 * (size_t)info.channels);
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) return d;
+  const vorbis_info* info = ov_info(&vf, -1);
+  d.rate = (int)info->rate;
+  d.channels = info->channels;
+  std::vector<short> buf(4096 * (size_t)info->channels);
   for (;;) {
-    int n = stb_vorbis_get_samples_short_interleaved(v, info.channels, buf.data(), (int)buf.size());
-    if (n <= 0) break;
-    d.pcm.insert(d.pcm.end(), buf.begin(), buf.begin() + (long)n * info.channels);
+    int link = 0;
+    long n = ov_read(&vf, reinterpret_cast<char*>(buf.data()), (int)(buf.size() * 2), 0, 2, 1, &link);
+    if (n <= 0) {
+      d.ok = n == 0;
+      break;
+    }
+    d.pcm.insert(d.pcm.end(), buf.begin(), buf.begin() + n / 2);
   }
-  stb_vorbis_close(v);
-  d.ok = true;
+  ov_clear(&vf);
   return d;
 }
 

@@ -251,6 +251,26 @@ TEST_F(ImageLoad, SheetNeedingMoreThanTheLargestTextureIsRefused) {
     EXPECT_EQ(ASys.iFrames[1], -1);
 }
 
+// The files below hold a header and no pixel data: decoding them would fail
+// with "OMGERRORZ", so a refusal without it was decided from the header.
+TEST_F(ImageLoad, APictureTooLargeForATextureIsRefusedFromItsHeader) {
+    struct { unsigned w, h, cell; const char* why; } cases[] = {
+        {16384, 4096, 32, "Sheet too large for a texture"},
+        {4096, 16384, 1024, "Sheet too large for a texture"},
+        {64, 64, 5000, "too large for a texture"},
+        {64, 16, 32, "Sheet has no whole 32x32 cell"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.file("big.png");
+        WriteBytesTo(path, PngHeaderClaiming(c.w, c.h));
+        LogCapture log;
+        ASys.GetPNG(1, path.c_str(), c.cell);
+        EXPECT_EQ(ASys.iFrames[1], -1) << c.w << "x" << c.h;
+        EXPECT_TRUE(log.contains(c.why)) << log.text();
+        EXPECT_FALSE(log.contains("OMGERRORZ")) << log.text();
+    }
+}
+
 TEST_F(ImageLoad, SheetWithoutAWholeCellIsRefused) {
     const std::string path = dir.file("flat.png");
     ASSERT_TRUE(WriteFlatPng(path, 64, 16, Rgba{1, 2, 3, 255}));

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "MyGame.h"
@@ -191,6 +192,104 @@ TEST_F(Music, BadOrMissingOggIsRefusedAndItsFileClosedOnce) {
         ThisGame.MusicHandler();
         EXPECT_EQ(MusicSourceInt(AL_BUFFERS_QUEUED), 0) << name;
     }
+}
+
+// ---- damaged Ogg tracks ----
+
+// One refill on every call: a stopped source is primed afresh, so the pump
+// need not wait for the device to play a buffer out.
+void ForceRefill() {
+    alSourceStop(ALsource[31]);
+    ThisGame.MusicHandler();
+}
+
+// A real track of the data folder, or one made here when there is none.
+Bytes RealTrack(const std::string& scratch) {
+    Bytes track = ReadBytes(std::string(TORVANE_BINARY_DIR) + "/Data/575/audio/A.ogg");
+    if (!track.empty()) return track;
+    EncodeOgg(scratch, 2, 44100, 44100 * 20);
+    return ReadBytes(scratch);
+}
+
+// Plays a copy for `refills` refills. A damaged copy is refused with a log
+// line and lets go of its file; any other plays on (it loops). Every block
+// queued holds whole sample frames of one block at most.
+// Returns whether the copy was refused.
+bool PlayCopy(const std::string& name, const Bytes& copy, int refills, const std::string& path,
+              LogCapture& log, int deviceFds) {
+    SCOPED_TRACE(name);
+    WriteBytesTo(path, copy);
+    log.clear();
+    ThisGame.PlayMusic("copy.ogg");
+    for (int i = 0; i < refills && ASys.MusicPlaying == 2; i++) {
+        ForceRefill();
+        EXPECT_LE(MusicSourceInt(AL_BUFFERS_QUEUED), 4);
+    }
+    for (unsigned int b : MusicBuffer) {
+        ALint size = BufferInt(b, AL_SIZE), channels = BufferInt(b, AL_CHANNELS);
+        EXPECT_LE(size, 32768);
+        if (channels > 0) {
+            EXPECT_EQ(size % (2 * channels), 0);
+        }
+    }
+    const bool refused = ASys.MusicPlaying == 0;
+    if (refused) {
+        EXPECT_TRUE(log.contains("Error Opening Ogg") || log.contains("Error Decoding Ogg")) << log.text();
+        EXPECT_EQ(OpenFdCount(), deviceFds);
+    } else {
+        EXPECT_EQ(ASys.MusicPlaying, 2);
+        EXPECT_EQ(OpenFdCount(), deviceFds + 1);
+    }
+    ThisGame.StopMusic();
+    EXPECT_EQ(OpenFdCount(), deviceFds);
+    return refused;
+}
+
+TEST_F(Music, AnUndamagedTrackPlaysRoundAndRound) {
+    Bytes track = RealTrack(AudioFile("made.ogg"));
+    ASSERT_FALSE(track.empty());
+    WriteBytesTo(AudioFile("copy.ogg"), track);
+    ThisGame.PlayMusic("copy.ogg");
+    // Well past one pass through the track.
+    for (int i = 0; i < 500; i++) ForceRefill();
+    EXPECT_EQ(ASys.MusicPlaying, 2);
+    EXPECT_GT(MusicSourceInt(AL_BUFFERS_QUEUED), 0);
+    EXPECT_FALSE(log.contains("Error")) << log.text();
+}
+
+TEST_F(Music, CutShortCopiesOfATrackPlayWhatTheyHoldOrAreRefused) {
+    const Bytes track = RealTrack(AudioFile("made.ogg"));
+    ASSERT_GT(track.size(), 20000u);
+    int refused = 0;
+    for (size_t size : {size_t{0}, size_t{1}, size_t{27}, size_t{28}, size_t{58}, size_t{100}, size_t{1000},
+                        size_t{3500}, size_t{4200}, size_t{6000}, size_t{20000}, track.size() / 2}) {
+        Bytes copy(track.begin(), track.begin() + static_cast<long>(size));
+        refused += PlayCopy("cut at " + std::to_string(size), copy, 400, AudioFile("copy.ogg"), log, deviceFds);
+    }
+    // Whatever holds the headers and some sound plays; the rest is refused.
+    EXPECT_GT(refused, 0);
+    EXPECT_FALSE(PlayCopy("all but the last byte", Bytes(track.begin(), track.end() - 1), 400,
+                          AudioFile("copy.ogg"), log, deviceFds));
+}
+
+TEST_F(Music, BitFlippedCopiesOfATrackNeverBreakThePump) {
+    const Bytes track = RealTrack(AudioFile("made.ogg"));
+    ASSERT_GT(track.size(), 100000u);
+    // The first 96 KB (about ten seconds) keep each copy's passes short; the
+    // headers and the codebooks sit in its first few kilobytes.
+    const Bytes head(track.begin(), track.begin() + 96 * 1024);
+    std::mt19937 rng(575);
+    int refused = 0;
+    for (int round = 0; round < 60; round++) {
+        Bytes copy = head;
+        const size_t span = round % 3 == 0 ? 4096 : copy.size();
+        const int flips = 1 + static_cast<int>(rng() % 20);
+        for (int k = 0; k < flips; k++) copy[rng() % span] ^= static_cast<unsigned char>(1u << (rng() % 8));
+        refused += PlayCopy("round " + std::to_string(round), copy, 150, AudioFile("copy.ogg"), log, deviceFds);
+    }
+    // Both ways out were taken: some copies refused, some playing on.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 60);
 }
 
 // ---- WAV tracks ----

@@ -219,6 +219,46 @@ TEST_F(PackFiles, AFailedWriteIsNotReportedAsSaved) {
     EXPECT_FALSE(FileExists(dir.file(OwnFile)));
 }
 
+// A full disk, made by a file-size limit in a child process: a record that
+// does not fit is never counted, so the packs before it still read back.
+TEST_F(PackFiles, AFailedRecordWriteKeepsTheCountHonest) {
+    const long two = 6 + 2 * 4098 + 12;   // a file of two records and the trailer
+    struct { const char* name; long limit; bool online; int32_t countAfter; } cases[] = {
+        {"NewOnlineRecordCutShort", two + 100, true, 2},
+        {"NewOnlineTrailerCutShort", 6 + 3 * 4098 + 4, true, 2},
+        {"NewOwnRecordNoRoom", two, false, 2},
+        {"NewOnlineFits", 6 + 3 * 4098 + 12, true, 3},
+    };
+    for (const auto& c : cases) {
+        const char* file = c.online ? OnlineFile : OwnFile;
+        WriteBytesTo(dir.file(file), PackFile(2, "AB", ""));
+        g->LoadPack(c.online ? PackSetOnline : PackSetOwn, 0);
+        memset(g->PackText, 'N', kPackChars);
+        g->CurPack = 2;
+        std::string childLog = RunWithFileSizeLimit(c.limit, [&] {
+            if (c.online) g->SaveNew();
+            else g->SaveMine();
+        });
+        const bool fits = c.countAfter == 3;
+        EXPECT_EQ(childLog.find("Error Writing File") != std::string::npos, !fits) << c.name << childLog;
+        auto bytes = ReadBytes(dir.file(file));
+        ASSERT_GE(bytes.size(), 6u) << c.name;
+        EXPECT_EQ(bytes[0], c.countAfter) << c.name;
+        EXPECT_EQ(bytes[4], '\r');
+        EXPECT_EQ(bytes[5], '\n');
+        g->LoadPack(c.online ? PackSetOnline : PackSetOwn, 1);
+        EXPECT_EQ(g->PackCount[c.online ? 1 : 0], c.countAfter) << c.name;
+        EXPECT_EQ(g->PackText[0], 'B') << c.name;
+    }
+    // A new file that cannot take its record holds no packs.
+    std::remove(dir.file(OwnFile).c_str());
+    g->CurPack = 0;
+    std::string childLog = RunWithFileSizeLimit(1000, [&] { g->SaveMine(); });
+    EXPECT_NE(childLog.find("Error Writing File"), std::string::npos) << childLog;
+    g->LoadPack(PackSetOwn, 0);
+    EXPECT_EQ(g->PackCount[0], 0);
+}
+
 TEST_F(PackFiles, APackFileOperationFinishesAPendingSave) {
     g->Save();
     for (int i = 0; i < 10; i++) g->SaveBit();   // the settings file is open now

@@ -92,6 +92,7 @@ TEST_F(Saves, WhatIsSavedReadsBackIntoAFreshObject) {
             g->Settings[s] = (s * 37) % 11;
     g->Settings[PlayCount] = 12345;
     g->Settings[GridCursorSetting + 3] = 6;
+    g->HoldSettingsInRange();   // what a load would make of them
     for (int i = 0; i < kScoreWords; i++) g->ScoreWords[i] = (i % 5 == 0) ? i * 977 - 3 : 0;
     g->ScoreWords[kScoreWords - 1] = -7;
     std::mt19937 rng(7);
@@ -269,30 +270,37 @@ TEST_F(Saves, SaveRestartsAtTheFirstStep) {
     EXPECT_EQ(FileSize(dir.file(SaveName)), 90788);
 }
 
-TEST_F(Saves, AShortSaveFileStoresZeroForWhatItLacks) {
+// A save file cut short anywhere fails its check like an altered one: its
+// results are cleared, never read as zeros in part.
+TEST_F(Saves, AShortSaveFileFailsItsCheck) {
     Defaults(*g);
     g->Load();
     for (int i = 0; i < 100; i++) g->SetScore(i, 3);
     g->Settings[199] = 55;
     RunSave(*g);
-    auto save = ReadBytes(dir.file(SaveName));
-    save.resize(404 + 40 * 4);   // slots, check, words 0..37 and a block check
+    const auto save = ReadBytes(dir.file(SaveName));
+    for (size_t size : {size_t{0}, size_t{200}, size_t{404 + 40 * 4}, save.size() - 1}) {
+        WriteBytesTo(dir.file(SaveName), std::vector<unsigned char>(save.begin(), save.begin() + size));
+        auto fresh = NewGame(dir);
+        Defaults(*fresh);
+        log.clear();
+        fresh->Load();
+        EXPECT_TRUE(log.contains("Save file cut short")) << size;
+        EXPECT_TRUE(log.contains("Checksum Error\n")) << size;
+        EXPECT_TRUE(log.contains("Clearing Scoreboard")) << size;
+        EXPECT_FALSE(log.contains("Reset User")) << size;
+        EXPECT_EQ(fresh->Settings[199], 0) << size;
+        EXPECT_EQ(fresh->GetScore(8), 0) << size;
+    }
+    // The whole file still reads back.
     WriteBytesTo(dir.file(SaveName), save);
-    auto fresh = NewGame(dir);
-    Defaults(*fresh);
-    fresh->Load();
-    EXPECT_EQ(fresh->Settings[199], 55);
-    EXPECT_EQ(fresh->GetScore(8), 3);
-    for (int i = 40; i < kScoreWords; i++) ASSERT_EQ(fresh->ScoreWords[i], 0) << i;
-
-    save.resize(200);   // ends inside the settings
-    WriteBytesTo(dir.file(SaveName), save);
-    auto shorter = NewGame(dir);
-    Defaults(*shorter);
-    shorter->Load();
-    EXPECT_EQ(shorter->Settings[149], 0);
-    EXPECT_EQ(shorter->Settings[199], 0);
-    EXPECT_EQ(shorter->Settings[SaveFileTag], 2);
+    auto whole = NewGame(dir);
+    Defaults(*whole);
+    log.clear();
+    whole->Load();
+    EXPECT_FALSE(log.contains("Checksum Error")) << log.text();
+    EXPECT_EQ(whole->GetScore(8), 3);
+    EXPECT_EQ(whole->Settings[199], 55);
 }
 
 TEST_F(Saves, ShortSettingsFileKeepsTheRest) {
@@ -309,6 +317,26 @@ TEST_F(Saves, ShortSettingsFileKeepsTheRest) {
     EXPECT_EQ(g->Settings[2], 9);
     EXPECT_EQ(g->Settings[InvertYSetting], 1);
     EXPECT_EQ(ASys.redef[63][0], 265);   // no binding read: the defaults stay
+    // Cut short, the file's user id counts as failing its check.
+    EXPECT_TRUE(log.contains("Settings file cut short\nA")) << log.text();
+    EXPECT_TRUE(log.contains("Reset User"));
+}
+
+TEST_F(Saves, ASettingsFileCutShortAfterItsUserIdStillFailsItsCheck) {
+    Defaults(*g);
+    g->Load();
+    g->SetScore(3, 4);
+    RunSave(*g);
+    auto settings = ReadBytes(dir.file("Settings.sav"));
+    settings.resize(settings.size() - 1);
+    WriteBytesTo(dir.file("Settings.sav"), settings);
+    auto fresh = NewGame(dir);
+    Defaults(*fresh);
+    log.clear();
+    fresh->Load();
+    EXPECT_TRUE(log.contains("Settings file cut short\nA")) << log.text();
+    EXPECT_TRUE(log.contains("Reset User"));
+    EXPECT_EQ(fresh->GetScore(3), 0);
 }
 
 TEST_F(Saves, SettingsUsedAsSizesAreHeldInRange) {
@@ -336,6 +364,100 @@ TEST_F(Saves, SettingsUsedAsSizesAreHeldInRange) {
     EXPECT_FLOAT_EQ(g->SettingOverscan(), 0.0f);
     g->Settings[OverscanSetting] = 5;
     EXPECT_FLOAT_EQ(g->SettingOverscan(), 0.1f);
+}
+
+// Settings held in range on load, low and high, from both files.
+TEST_F(Saves, LoadedSettingsAreHeldInTheirRanges) {
+    struct Range { int slot; int32_t low, lowHeld, high, highHeld; };
+    const int32_t maxRow = (INT32_MAX - 5) / 5;
+    const Range ranges[] = {
+        {SfxVolumeSetting, -40, 0, 1000000, 10},
+        {MusicVolumeSetting, kNoValue + 1, 0, 11, 10},
+        {InvertYSetting, -1, 0, 2, 1},
+        {OverscanSetting, -2147483647, 0, INT32_MAX, 10},
+        {DebugStatsSetting, -5, 0, 2, 1},
+        {MotionReductionSetting, -1, 0, 100, 1},
+        {ControlMode, -2147483647, 0, 2, 1},
+        {GridCursorSetting + 0, -1, 0, 5, 4},
+        {GridCursorSetting + 1, -3, 0, INT32_MAX, maxRow},
+        {GridCursorSetting + 2, INT32_MIN, 0, 9, 4},
+        {GridCursorSetting + 3, -1, 0, 12, 12},
+        {GridCursorSetting + 4, -2, 0, INT32_MAX, 4},
+        {GridCursorSetting + 5, INT32_MIN, 0, maxRow + 1, maxRow},
+    };
+    for (bool high : {false, true}) {
+        Defaults(*g);
+        g->Load();
+        for (const Range& r : ranges) g->Settings[r.slot] = high ? r.high : r.low;
+        RunSave(*g);   // stored as they are
+        auto fresh = NewGame(dir);
+        Defaults(*fresh);
+        fresh->Load();
+        for (const Range& r : ranges)
+            EXPECT_EQ(fresh->Settings[r.slot], high ? r.highHeld : r.lowHeld) << r.slot << (high ? " high" : " low");
+    }
+    // In range, every value stays as it was.
+    Defaults(*g);
+    g->Load();
+    for (const Range& r : ranges) g->Settings[r.slot] = r.highHeld;
+    RunSave(*g);
+    auto fresh = NewGame(dir);
+    Defaults(*fresh);
+    fresh->Load();
+    for (const Range& r : ranges) EXPECT_EQ(fresh->Settings[r.slot], r.highHeld) << r.slot;
+    // Where it is used, the control scheme is held too.
+    fresh->Settings[ControlMode] = -2147483647;
+    EXPECT_EQ(fresh->MenuButtonFrame(MenuButtonControls), 4);
+    fresh->Settings[ControlMode] = 1;
+    EXPECT_EQ(fresh->MenuButtonFrame(MenuButtonControls), 3);
+}
+
+// A full disk, made by a file-size limit: every save that cannot be written
+// whole keeps the previous file byte for byte, leaves no temporary file and
+// says so; a file that fits is replaced.
+TEST_F(Saves, ASaveOnAFullDiskKeepsThePreviousFiles) {
+    Defaults(*g);
+    g->Load();
+    g->SetScore(5, 4);
+    g->Settings[SfxVolumeSetting] = 3;
+    RunSave(*g);
+    const auto settingsBefore = ReadBytes(dir.file("Settings.sav"));
+    const auto saveBefore = ReadBytes(dir.file(SaveName));
+    g->SetScore(5, 1);
+    g->Settings[SfxVolumeSetting] = 9;
+    struct { long limit; bool settingsFit; } cases[] = {
+        {0, false}, {100, false}, {4495, false}, {4496, true}, {60000, true}, {90787, true},
+    };
+    for (const auto& c : cases) {
+        WriteBytesTo(dir.file("Settings.sav"), settingsBefore);
+        std::string childLog = RunWithFileSizeLimit(c.limit, [&] { RunSave(*g); });
+        EXPECT_TRUE(childLog.find("Error Writing File") != std::string::npos) << c.limit << childLog;
+        EXPECT_EQ(childLog.find("child process failed"), std::string::npos) << childLog;
+        EXPECT_EQ(ReadBytes(dir.file(SaveName)), saveBefore) << c.limit;
+        auto settingsAfter = ReadBytes(dir.file("Settings.sav"));
+        if (c.settingsFit) {
+            EXPECT_EQ(settingsAfter.size(), 4496u) << c.limit;
+            EXPECT_NE(settingsAfter, settingsBefore) << c.limit;
+        } else {
+            EXPECT_EQ(settingsAfter, settingsBefore) << c.limit;
+        }
+        EXPECT_FALSE(FileExists(dir.file("Settings.sav.tmp"))) << c.limit;
+        EXPECT_FALSE(FileExists(dir.file(std::string(SaveName) + ".tmp"))) << c.limit;
+        auto next = NewGame(dir);
+        Defaults(*next);
+        log.clear();
+        next->Load();
+        EXPECT_FALSE(log.contains("Checksum Error")) << c.limit << log.text();
+        EXPECT_EQ(next->GetScore(5), 4) << c.limit;
+    }
+    // Room enough: both files are replaced and nothing is reported.
+    std::string childLog = RunWithFileSizeLimit(90788, [&] { RunSave(*g); });
+    EXPECT_EQ(childLog.find("Error Writing File"), std::string::npos) << childLog;
+    auto next = NewGame(dir);
+    Defaults(*next);
+    next->Load();
+    EXPECT_EQ(next->GetScore(5), 1);
+    EXPECT_EQ(next->Settings[SfxVolumeSetting], 9);
 }
 
 TEST_F(Saves, AnUnwritableHomeStillEndsTheSave) {
