@@ -77,12 +77,12 @@ void MyGame::SeedEndingParts() {
     for (int i = 0; i < kFallingParts; i++) {
         float* part = Objects[i];
         // One statement per draw keeps the generator's order fixed.
-        part[FallFrame] = static_cast<float>(Rand(0, kLastFallingSprite));
-        part[FallX] = static_cast<float>(Rand(0, w));
-        part[FallY] = Rnd(-1600, -160);
-        part[FallSpeed] = Rnd(1, 3);
-        part[FallRotation] = Rnd(0, 360);
-        part[FallSpin] = Rnd(-3, 3);
+        part[PartFrame] = static_cast<float>(Rand(0, kLastFallingSprite));
+        part[PartX] = static_cast<float>(Rand(0, w));
+        part[PartY] = Rnd(-1600, -160);
+        part[PartSpeed] = Rnd(1, 3);
+        part[PartRotation] = Rnd(0, 360);
+        part[PartSpin] = Rnd(-3, 3);
     }
 }
 

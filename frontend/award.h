@@ -21,7 +21,7 @@ enum AwardFrame {
 
 // Columns of an Objects record while it serves as a falling sprite.
 enum FallingPartColumn {
-    FallFrame = 0, FallX = 1, FallY = 2, FallSpeed = 4, FallRotation = 5, FallSpin = 6
+    PartFrame = 0, PartX = 1, PartY = 2, PartSpeed = 4, PartRotation = 5, PartSpin = 6
 };
 
 // Columns of a Stars record.

@@ -92,26 +92,26 @@ void MyGame::MoveFallingPart(float* part, int stage) {
     const int w = static_cast<int>(ScreenW);
     if (stage == StageTilesHeld) {
         // Held above the canvas, ready to fall as tiles in the next stage.
-        part[FallFrame] = static_cast<float>(Rand(0, kLastFallingTile));
-        part[FallX] = static_cast<float>(Rand(0, w));
-        part[FallY] = Rnd(-1600, -160);
+        part[PartFrame] = static_cast<float>(Rand(0, kLastFallingTile));
+        part[PartX] = static_cast<float>(Rand(0, w));
+        part[PartY] = Rnd(-1600, -160);
     }
     // A part that has fallen well out of view rests there.
-    if (!(part[FallY] < ScreenH + kFallingOut)) return;
+    if (!(part[PartY] < ScreenH + kFallingOut)) return;
     if (stage < StageTilesHeld && Rnd(0, kChangeSpriteOdds) < 1)
-        part[FallFrame] = static_cast<float>(Rand(0, kLastFallingSprite));
+        part[PartFrame] = static_cast<float>(Rand(0, kLastFallingSprite));
     const bool reenters = stage < StageSpritesRunOut || (stage > StageTilesHeld && stage < StageTilesRunOut);
-    if (part[FallY] > ScreenH + kFallingMargin && reenters) {
-        part[FallX] = static_cast<float>(Rand(0, w));
-        part[FallY] = -kFallingMargin;
+    if (part[PartY] > ScreenH + kFallingMargin && reenters) {
+        part[PartX] = static_cast<float>(Rand(0, w));
+        part[PartY] = -kFallingMargin;
     }
-    part[FallY] += part[FallSpeed] * Delta;
-    part[FallRotation] += part[FallSpin];
-    SetRot(part[FallRotation]);
-    if (part[FallY] <= -kFallingMargin || part[FallY] >= ScreenH + kFallingMargin) return;
-    const int frame = static_cast<int>(part[FallFrame]);
-    if (stage < StageTilesHeld) DrawImg(kAwardSprites, part[FallX], part[FallY], frame);
-    if (stage > StageTilesHeld) DrawImg(kAwardThemeTiles, part[FallX], part[FallY], frame);
+    part[PartY] += part[PartSpeed] * Delta;
+    part[PartRotation] += part[PartSpin];
+    SetRot(part[PartRotation]);
+    if (part[PartY] <= -kFallingMargin || part[PartY] >= ScreenH + kFallingMargin) return;
+    const int frame = static_cast<int>(part[PartFrame]);
+    if (stage < StageTilesHeld) DrawImg(kAwardSprites, part[PartX], part[PartY], frame);
+    if (stage > StageTilesHeld) DrawImg(kAwardThemeTiles, part[PartX], part[PartY], frame);
 }
 
 // The verse runs right to left in bobbing, rainbow-coloured letters. The

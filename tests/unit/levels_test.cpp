@@ -262,6 +262,7 @@ TEST_P(LevelReplay, ReachesTheExit) {
     PlayHarness h;
     ReplayResult r = ReplayLevelFile(h, pack(), level());
     EXPECT_TRUE(r.Finished()) << LevelFilePath(pack()) << " level " << level() << ": " << r.Report();
+    RecordProperty("updates", r.updates);   // the replay's length, for the level table
 }
 
 std::string LevelName(const ::testing::TestParamInfo<int>& info) {
