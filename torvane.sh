@@ -43,10 +43,12 @@ test)
     (cd build && ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x1024x24" \
         ctest -j "$jobs" --output-on-failure)
     # The file readers, the image loader, the sound loader and the HTTP client
-    # again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # again under AddressSanitizer and UndefinedBehaviorSanitizer. The data
+    # folder's own checks run the generator, which reads nothing from outside
+    # and takes minutes in a sanitizer build: they run in the build above only.
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BENCH=OFF
     (cd build-asan && ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 \
-        ctest -j "$jobs" -L unit --output-on-failure)
+        ctest -j "$jobs" -L unit -E "^DataFolder\\." --output-on-failure)
     ;;
 *)
     echo "usage: $0 play|test" >&2

@@ -8,6 +8,7 @@
 int32_t TempstrUse = 0;
 
 // Advances the ring and formats into the new slot (at most 16,383 characters).
+__attribute__((format(printf, 2, 0)))
 static char* FormatIntoRing(VorlCore* core, const char* fmt, va_list ap) {
     TempstrUse = (TempstrUse + 1) % 30;
     char* slot = core->Tempstr[TempstrUse];

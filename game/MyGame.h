@@ -134,12 +134,16 @@ enum {
     kLevelChars = 1024,         // characters per level block
     kPackLevels = 4,
     kPackChars = kPackLevels * kLevelChars,   // 4,096
+    kUploadedMark = 3 * kLevelChars + 1021,   // 4,093: "1" once the server took the pack, else a space
     kPackTextBytes = 4100,
     kDataRow = 960,             // offset of the data row within a level block
     kPackRecordBytes = 4098,    // pack text and CR LF
     kPackFileHeader = 6,        // count, CR, LF
     kBuiltInPacks = 25,
     kScoreWords = 22000,
+    // The most records a pack file may name: every global pack id must have
+    // room in the results, and every record offset must fit a 32-bit file position.
+    kMaxPackRecords = kScoreWords * 8 - static_cast<int>(PackIdOnline),
     kSettings = 200,
     kObjectRecords = 1025,
     kStarRecords = 260,
@@ -338,7 +342,6 @@ public:
     void DoMenu();
     void Editor();
     void PauseMenu();
-    void DownloadHandler();
 
     // ---- level load (level_load.cpp) ----
     void GetLev(int set, int pack, int level);
@@ -385,7 +388,6 @@ public:
     void MoveWalker(float* o, float& sizeX);
     void MoveJack(float* o);
     int MoveBat(float* o, float& sizeX);           // gives 1 when it touched the player
-    int BatBlocked(int x, int y, int dir);
     int ObjectHits(const float* o, float reachX);
     void EndDart(float* o);
 
@@ -456,6 +458,11 @@ public:
     void SaveNew();
     void Unpack(const char* packed);
     int WritePackRecord(const char* fileName, int record, int count);
+
+    // ---- online pack exchange (online.cpp) ----
+    void DownloadHandler();              // asks the level-sharing server for the next pack
+    void UploadHandler();                // sends the own pack in PackText unless already sent
+    void FetchPack();                    // loads the pack of SelectedPack into PackText
 
     // ---- built-in packs (builtin_packs.cpp) ----
     const char* BuiltInPack(int pack);   // packed text of a built-in pack, nullptr outside 0..24
@@ -655,3 +662,7 @@ public:
 };
 
 extern MyGame ThisGame;
+
+// Host name of the level-sharing server (online.cpp): the build's setting;
+// tests point it at the loopback address.
+extern std::string LevelServerHost;

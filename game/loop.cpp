@@ -2,6 +2,7 @@
 // handed-over frame, and the mode machine that runs one mode step per update.
 #include "MyGame.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "loop_watch.h"
@@ -78,6 +79,16 @@ static bool TakeIdleDue(MyGame& g, int32_t& due) {
     return false;
 }
 
+// Sleeps until the earlier due time has come, instead of reading the clock
+// until it does: a loop that spins holds a processor core busy doing
+// nothing. Never longer than one period: a due time further ahead means the
+// clock went back, and the next pass resets it.
+static void RestUntilDue(MyGame& g) {
+    const int64_t due = std::min(g.NextUpdate, g.NextRender);
+    const int64_t wait = std::min<int64_t>(due - g.Mills(), kFocusPeriodMs);
+    if (wait > 0) g.Rest(static_cast<int>(wait));
+}
+
 void MyGame::KeepAlive() {
     // Held within their ranges: a volume or overscan out of range would
     // reach the mixer and the projection as it stands.
@@ -88,6 +99,7 @@ void MyGame::KeepAlive() {
         if (TakeDue(*this, NextUpdate, kFocusPeriodMs)) Update();
         if (TakeDue(*this, NextRender, kFocusPeriodMs)) Render();
         if (Paused != 1) MusicHandler();
+        RestUntilDue(*this);
         return;
     }
     if (TakeIdleDue(*this, NextUpdate)) PollInput(Settings[InvertYSetting]);

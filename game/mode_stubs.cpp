@@ -7,4 +7,3 @@
 void MyGame::DoMenu() { Menu_Background(); }
 void MyGame::Editor() {}
 void MyGame::PauseMenu() {}
-void MyGame::DownloadHandler() {}

@@ -147,7 +147,6 @@ static void BatGlide(float& offset, float& tile) {
     }
 }
 
-int MyGame::BatBlocked(int x, int y, int dir) { return isSolid(x, y, dir); }
 
 // A Bat flies diagonally, a cell every six updates, reverses the direction
 // a wall blocks and draws new directions in corners and where only the
@@ -160,11 +159,11 @@ int MyGame::MoveBat(float* o, float& sizeX) {
     if (o[ObjOffsetX] != 0 || o[ObjOffsetY] != 0) return hit;
     int x = Whole(o[ObjTileX]), y = Whole(o[ObjTileY]);
     int dx = Whole(o[ObjStateA]), dy = Whole(o[ObjStateB]);
-    int blockedX = BatBlocked(x + dx, y, dx);
+    int blockedX = isSolid(x + dx, y, dx);
     if (blockedX) o[ObjStateA] = static_cast<float>(-dx);
-    int blockedY = BatBlocked(x, y + dy, dx);
+    int blockedY = isSolid(x, y + dy, dx);
     if (blockedY) o[ObjStateB] = static_cast<float>(-dy);
-    int diagonal = BatBlocked(x + dx, y + dy, dx);
+    int diagonal = isSolid(x + dx, y + dy, dx);
     if (diagonal && blockedX == blockedY) {
         o[ObjStateA] = RandomSign(*this);
         o[ObjStateB] = RandomSign(*this);

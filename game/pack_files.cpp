@@ -12,10 +12,6 @@
 static const char* const OwnPackFile = "Torvane2018_MyLevels.lev";
 static const char* const OnlinePackFile = "Torvane2018_OnlineLevels.lev";
 
-// The most records a pack file may name: every global pack id must have room
-// in the results, and every record offset must fit a 32-bit file position.
-static const int32_t MaxPackRecords = kScoreWords * 8 - PackIdOnline;
-
 static int32_t RecordOffset(int32_t record) {
     return kPackFileHeader + record * kPackRecordBytes;
 }
@@ -36,9 +32,9 @@ void MyGame::LoadPack(int set, int pack) {
     ReadFile(set == PackSetOwn ? OwnPackFile : OnlinePackFile);
     int32_t count = ReadInt();
     if (count < 0) count = 0;
-    if (count > MaxPackRecords) {
+    if (count > kMaxPackRecords) {
         Debuglog("Pack file count out of range");
-        count = MaxPackRecords;
+        count = kMaxPackRecords;
     }
     PackCount[set] = count;
     if (pack < 0 || pack >= count) {
@@ -90,7 +86,7 @@ int MyGame::WritePackRecord(const char* fileName, int record, int count) {
 
 void MyGame::SaveMine() {
     StampName();
-    if (CurPack < 0 || CurPack >= MaxPackRecords) {
+    if (CurPack < 0 || CurPack >= kMaxPackRecords) {
         Debuglog("No own pack to save");
         return;
     }
@@ -106,7 +102,7 @@ void MyGame::SaveMine() {
 
 void MyGame::SaveNew() {
     int32_t count = PackCount[1] + 1;
-    if (PackCount[1] < 0 || count > MaxPackRecords) {
+    if (PackCount[1] < 0 || count > kMaxPackRecords) {
         Debuglog("Online pack file full");
         return;
     }

@@ -320,6 +320,13 @@ bool DebugShapeSize(int digit, int monitorW, int monitorH, int* w, int* h);
 
 // ---- test seams ----
 
+// Every window is made through WindowMaker: GLFW's call, unless a test puts
+// in one that fails.
+struct GLFWmonitor;
+typedef GLFWwindow* (*WindowMakerFn)(int w, int h, const char* title, GLFWmonitor* monitor,
+                                     GLFWwindow* share);
+extern WindowMakerFn WindowMaker;
+
 // Every console line of the program goes through VorlPrint. With a sink set,
 // the text goes to the sink instead of standard output (tests read it).
 typedef void (*VorlLogSinkFn)(const char* text);

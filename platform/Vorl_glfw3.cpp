@@ -17,6 +17,11 @@ char TempstrSys[kTempstrSysBytes];
 int32_t NETWORK_TIMEOUT = 7;
 unsigned char WhiteBlock[256];
 VorlLogSinkFn VorlLogSink = nullptr;
+WindowMakerFn WindowMaker = glfwCreateWindow;
+
+// The window the game opens with, and falls back to.
+static const int kPlainWindowWidth = 800;
+static const int kPlainWindowHeight = 600;
 
 // Set while GLFW is up, so that shutdown and the window calls never reach a
 // library that failed to start.
@@ -102,7 +107,7 @@ void VorlSys::SysInit(const char* title) {
     isFullscreen = 0;
     SetScreen(256, 128);
     OpenAudio();
-    SetScreen(800, 600);
+    SetScreen(kPlainWindowWidth, kPlainWindowHeight);
     FillKeyNames();
 }
 
@@ -111,6 +116,24 @@ static const GLFWvidmode* PrimaryMode(GLFWmonitor** monitorOut) {
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     if (monitorOut) *monitorOut = monitor;
     return monitor ? glfwGetVideoMode(monitor) : nullptr;
+}
+
+// The window of the asked shape: w x h centred on the primary monitor, or in
+// full screen the monitor's current mode. Null when it could not be made.
+static GLFWwindow* MakeWindow(int w, int h) {
+    GLFWmonitor* monitor = nullptr;
+    const GLFWvidmode* mode = PrimaryMode(&monitor);
+    if (isFullscreen == 1) {
+        if (!mode) return nullptr;
+        GLFWwindow* made = WindowMaker(mode->width, mode->height, GameTitleSys, monitor, nullptr);
+        if (made) ASys.Debuglog("Opened Fullscreen");
+        return made;
+    }
+    GLFWwindow* made = WindowMaker(w, h, GameTitleSys, nullptr, nullptr);
+    if (!made) return nullptr;
+    if (mode) glfwSetWindowPos(made, mode->width / 2 - w / 2, mode->height / 2 - h / 2);
+    ASys.Debuglog("Opened Window");
+    return made;
 }
 
 void VorlSys::SetScreen(int w, int h) {
@@ -128,24 +151,24 @@ void VorlSys::SetScreen(int w, int h) {
         glfwDestroyWindow(window);
         window = nullptr;
     }
-    GLFWmonitor* monitor = nullptr;
-    const GLFWvidmode* mode = PrimaryMode(&monitor);
     // Full screen needs a monitor with a mode; without one, fall back to the
     // plain 800 x 600 window.
-    if (isFullscreen == 1 && !mode) {
+    if (isFullscreen == 1 && !PrimaryMode(nullptr)) {
         isFullscreen = 0;
-        w = 800;
-        h = 600;
+        w = kPlainWindowWidth;
+        h = kPlainWindowHeight;
     }
-    if (isFullscreen == 0) {
-        window = glfwCreateWindow(w, h, GameTitleSys, nullptr, nullptr);
-        if (window) {
-            if (mode) glfwSetWindowPos(window, mode->width / 2 - w / 2, mode->height / 2 - h / 2);
-            Debuglog("Opened Window");
-        }
-    } else {
-        window = glfwCreateWindow(mode->width, mode->height, GameTitleSys, monitor, nullptr);
-        if (window) Debuglog("Opened Fullscreen");
+    window = MakeWindow(w, h);
+    const bool plain = isFullscreen == 0 && w == kPlainWindowWidth && h == kPlainWindowHeight;
+    if (!window && !plain) {
+        // The old window is gone already: rather than leave the game without
+        // one (which ends it), try the plain 800 x 600 window.
+        Debuglog("ERRORRZ");
+        Debuglog("Falling back to the 800 x 600 window");
+        isFullscreen = 0;
+        w = kPlainWindowWidth;
+        h = kPlainWindowHeight;
+        window = MakeWindow(w, h);
     }
     CanvasWidth = w;
     CanvasHeight = h;
@@ -162,7 +185,7 @@ void VorlSys::SetScreen(int w, int h) {
 
 void VorlSys::FlipFull() {
     isFullscreen = 1 - isFullscreen;
-    SetScreen(800, 600);
+    SetScreen(kPlainWindowWidth, kPlainWindowHeight);
 }
 
 void VorlSys::Close() {

@@ -12,6 +12,9 @@ int32_t OutBufTo = 0;
 FILE* MyOpenFile = nullptr;
 int32_t FileOpen = 0;
 
+// Characters of one written text line, before its line feed; the rest is cut.
+static const size_t kLongestWrittenLine = kTempstrSysBytes - 2;
+
 // The bulk buffer may be used before start-up has made it.
 static unsigned char* BulkBuffer() {
     if (!OutBuf) OutBuf = new unsigned char[kBulkBufferBytes]();
@@ -95,8 +98,11 @@ void VorlSys::WriteBytes_Sys(const char* data, int32_t n) {
 
 void VorlSys::WriteString_Sys(const char* text) {
     if (!FileOpen) return;
-    fstrSys("%.1022s\n", text ? text : "");
-    fputs(TempstrSys, MyOpenFile);
+    // Written as it is, never formatted through TempstrSys first: the text
+    // may be TempstrSys itself (a line just read, or an fstrSys result).
+    const size_t n = text ? strnlen(text, kLongestWrittenLine) : 0;
+    if (n > 0) fwrite(text, 1, n, MyOpenFile);
+    fputc('\n', MyOpenFile);
 }
 
 void VorlSys::BulkInt_Sys(int32_t v) {

@@ -4,17 +4,25 @@
 # F10 and quits on F4 with its farewell.
 #   startup.sh <torvane binary> <build folder>
 set -u
-# A virtual X server of its own: other tests on a shared display would take
-# the input focus away, and without the focus the game only idles.
-if [ -z "${TORVANE_E2E_OWN_DISPLAY:-}" ]; then
-    export TORVANE_E2E_OWN_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 bin=$1
 build=$2
 pngstat=$build/tests/pngstat
 work=$(mktemp -d /tmp/torvane-e2e-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+
+# A virtual X server of its own: other tests on a shared display would take
+# the input focus away, and without the focus the game only idles. The server
+# picks a free display number itself and writes it once it takes clients, so
+# servers started at the same time never race for one number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: no X server of its own"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
 cp "$bin" "$work/torvane"
 ln -s "$build/Data" "$work/Data"
 

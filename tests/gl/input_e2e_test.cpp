@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MyGame.h"
+#include "OwnXServer.h"
 #include "TestSupport.h"
 #include "input_source.h"
 
@@ -20,8 +21,25 @@ void PumpAndPoll() {
     ThisGame.Rest(5);
 }
 
-TEST(InputEndToEnd, BoundControlFollowsAKeyPressOnTheRealWindow) {
-    if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+// The key goes to the window with the input focus. On a display shared with
+// other tests their new windows take the focus, so the test starts a virtual
+// X server of its own.
+class InputEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display_.running() && !display_.installed()) GTEST_SKIP() << "needs Xvfb";
+        ASSERT_TRUE(display_.running()) << display_.error();
+    }
+    // Every window closes before the server stops.
+    void TearDown() override {
+        if (ASys.HasWindow()) ThisGame.Terminate();
+    }
+
+private:
+    OwnXServer display_;
+};
+
+TEST_F(InputEndToEnd, BoundControlFollowsAKeyPressOnTheRealWindow) {
     LogCapture log;
     ThisGame.Begin(575, kProbeTitle);
     ASSERT_TRUE(ASys.HasWindow());

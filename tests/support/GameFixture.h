@@ -1,5 +1,6 @@
 // Helpers for tests of the game object: a fresh heap-allocated MyGame with
-// the identity Begin would give it and its home in a temporary folder.
+// the identity Begin would give it, its home in a temporary folder and the
+// level-sharing server on the loopback address.
 #pragma once
 
 #include <cstdio>
@@ -24,6 +25,8 @@ inline std::unique_ptr<MyGame> NewGame(const TempDir& home) {
     g->CurPack = -1;
     g->ScreenW = 800;
     g->ScreenH = 600;
+    // Game tests talk only to servers on this machine, whatever the build's host.
+    LevelServerHost = "127.0.0.1";
     return g;
 }
 

@@ -83,6 +83,11 @@ void LoopbackServer::SetDefault(const LoopbackReply& reply) {
     default_ = reply;
 }
 
+void LoopbackServer::Respond(std::function<LoopbackReply(const std::string&)> responder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    responder_ = std::move(responder);
+}
+
 std::vector<std::string> LoopbackServer::Requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
@@ -130,22 +135,26 @@ void LoopbackServer::Run() {
 
 void LoopbackServer::Serve(int fd) {
     LoopbackReply reply;
+    std::function<LoopbackReply(const std::string&)> responder;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (queue_.empty()) {
-            reply = default_;
-        } else {
+        if (!queue_.empty()) {
             reply = queue_.front();
             queue_.pop_front();
+        } else if (responder_) {
+            responder = responder_;
+        } else {
+            reply = default_;
         }
     }
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    std::string request = ReadRequest(fd, reply.readRequest && !reply.reset);
+    std::string request = ReadRequest(fd, responder || (reply.readRequest && !reply.reset));
     {
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(request);
     }
+    if (responder) reply = responder(request);
     if (reply.reset) {
         linger lg = {1, 0};
         setsockopt(fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -49,6 +50,9 @@ public:
     // connection gets the default reply (an empty 200 response).
     void Answer(const LoopbackReply& reply);
     void SetDefault(const LoopbackReply& reply);
+    // With nothing queued, makes the reply from the request's bytes instead
+    // of the default. It runs on the server's thread.
+    void Respond(std::function<LoopbackReply(const std::string& request)> responder);
 
     std::vector<std::string> Requests() const;   // request bytes, one per connection
     int Connections() const;
@@ -76,6 +80,7 @@ private:
     mutable std::mutex mutex_;
     std::deque<LoopbackReply> queue_;
     LoopbackReply default_;
+    std::function<LoopbackReply(const std::string&)> responder_;
     std::vector<std::string> requests_;
     std::thread thread_;
 };

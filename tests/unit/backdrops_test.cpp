@@ -143,7 +143,7 @@ TEST_F(BackdropFixture, MakePlatBGOnAMissingBufferChangesNothing) {
 
 struct CellCase {
     int n, r, q;
-    float size;
+    double size;   // an exact sine in the table, compared within 1e-6
 };
 
 TEST_F(BackdropFixture, ALogoCellRisesGrowsAndComesToRest) {

@@ -107,6 +107,23 @@ TEST_F(Files, WriteStringAddsALineFeedAndCutsLongText) {
     EXPECT_EQ(b.back(), '\n');
 }
 
+// The back end's own text buffer as the text: a line just read, and a
+// formatted text, are written as they are.
+TEST_F(Files, WriteStringTakesTheBackEndsOwnTextBuffer) {
+    WriteTextTo(dir.file("in.txt"), "first line\n");
+    ASSERT_EQ(ThisGame.ReadFile("in.txt"), 1);
+    const char* line = ASys.ReadString_Sys();
+    ASSERT_EQ(line, TempstrSys);
+    ASSERT_EQ(ThisGame.WriteFile("out.txt"), 1);
+    ASys.WriteString_Sys(line);
+    ASys.WriteString_Sys(ASys.fstrSys("%d %s", 42, "%s"));
+    ASys.WriteString_Sys(ASys.fstrSys("%s", std::string(1500, 'b').c_str()));
+    ThisGame.CloseFile();
+    std::vector<unsigned char> b = ReadBytes(dir.file("out.txt"));
+    const std::string want = "first line\n42 %s\n" + std::string(1022, 'b') + "\n";
+    EXPECT_EQ(std::string(b.begin(), b.end()), want);
+}
+
 TEST_F(Files, BulkBufferTakesAtMost4998Integers) {
     ASSERT_EQ(ThisGame.WriteFile("bulk.bin"), 1);
     ThisGame.BulkClear();

@@ -148,8 +148,10 @@ TEST_F(LoaderFixture, TheStartUpSoundPlaysInUpdate4) {
 }
 
 TEST_F(LoaderFixture, TheDownloadPutsItsSpacingBehindIt) {
+    // Less than 70 seconds since the clock started, yet the request goes out
+    // at once and stamps its time.
     for (int u = 0; u < 58; u++) Step();
-    EXPECT_EQ(g->LastLevelRequest, g->Mills() - 140000);
+    EXPECT_EQ(g->LastLevelRequest, g->Mills());
 }
 
 TEST_F(LoaderFixture, TheStepsAboveTheTableDoNothingAndAreNotWork) {

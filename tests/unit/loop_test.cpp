@@ -48,11 +48,12 @@ struct LoopFixture : ::testing::Test {
 
 TEST_F(LoopFixture, TheFirstPassRunsAnUpdateAndARenderAtOnce) {
     ClearRendered();
+    const int32_t start = g->Mills();
     g->KeepAlive();
     EXPECT_EQ(Updates(), 1);
     EXPECT_TRUE(Rendered());
-    EXPECT_EQ(g->NextUpdate, g->Mills() + 16);
-    EXPECT_EQ(g->NextRender, g->Mills() + 16);
+    EXPECT_EQ(g->NextUpdate, start + 16);
+    EXPECT_EQ(g->NextRender, start + 16);
 }
 
 TEST_F(LoopFixture, ALongFirstUpdateIsCappedAt128Ms) {
@@ -61,28 +62,71 @@ TEST_F(LoopFixture, ALongFirstUpdateIsCappedAt128Ms) {
 }
 
 struct PaceCase {
-    int advanceMs;
+    int sinceUpdateMs;   // when the pass starts, counted from the last update
     bool update;
-    float delta;   // of the update, when one ran
+    float delta;         // of the update, when one ran
+    int sleptMs;         // until the next due time, at the end of the pass
 };
 
 TEST_F(LoopFixture, UpdatesComeNoSoonerThan16MsApartAndMeasureTheirSpacing) {
     g->KeepAlive();
     const PaceCase table[] = {
-        {16, true, 0.96f},  {10, false, 0},     {5, false, 0},  {1, true, 0.96f},
-        {17, true, 1.02f},  {100, true, 6.0f},  {500, true, 7.68f}, {16, true, 0.96f},
-        {15, false, 0},     {1, true, 0.96f},
+        {16, true, 0.96f, 16},  {10, false, 0, 6},     {15, false, 0, 1},
+        {16, true, 0.96f, 16},  {17, true, 1.02f, 16}, {100, true, 6.0f, 16},
+        {500, true, 7.68f, 16}, {0, false, 0, 16},     {16, true, 0.96f, 16},
     };
     for (const PaceCase& c : table) {
-        SCOPED_TRACE(c.advanceMs);
+        SCOPED_TRACE(c.sinceUpdateMs);
         Steps.clear();
-        clock.Advance(c.advanceMs);
+        clock.Set(int64_t(g->NowMills) + GameStartTime + c.sinceUpdateMs);
+        const int64_t slept = clock.Slept();
         g->KeepAlive();
         EXPECT_EQ(Updates(), c.update ? 1 : 0);
         if (c.update) {
             EXPECT_FLOAT_EQ(g->Delta, c.delta);
         }
+        EXPECT_EQ(clock.Slept() - slept, c.sleptMs);
     }
+}
+
+TEST_F(LoopFixture, WithFocusEachPassSleepsUntilTheNextDueTime) {
+    // Left alone, every pass runs an update and a render 16 ms after the
+    // last, and sleeps the time between instead of reading the clock.
+    const int64_t start = clock.Now();
+    int renders = 0;
+    for (int pass = 0; pass < 20; pass++) {
+        ClearRendered();
+        g->KeepAlive();
+        renders += Rendered();
+    }
+    EXPECT_EQ(Updates(), 20);
+    EXPECT_EQ(renders, 20);
+    EXPECT_EQ(clock.Now() - start, 20 * 16);
+    EXPECT_EQ(clock.Slept(), 20 * 16);
+}
+
+// An update that takes 20 ms of the fake clock.
+FakeClock* SlowClock = nullptr;
+void SlowUpdate(int step) {
+    RecordStep(step);
+    if (step == StepParticles) SlowClock->Advance(20);
+}
+
+TEST_F(LoopFixture, ASlowUpdateLeavesNoTimeToSleep) {
+    // The next update is already due when the pass ends: the loop runs on
+    // at once, as fast as the updates allow.
+    SlowClock = &clock;
+    LoopWatch = SlowUpdate;
+    int renders = 0;
+    for (int pass = 0; pass < 10; pass++) {
+        ClearRendered();
+        g->KeepAlive();
+        renders += Rendered();
+    }
+    EXPECT_EQ(Updates(), 10);
+    EXPECT_EQ(renders, 10);
+    EXPECT_EQ(clock.Slept(), 0);
+    EXPECT_FLOAT_EQ(g->Delta, 1.2f);   // 20 ms apart
 }
 
 TEST_F(LoopFixture, AVeryShortUpdateCountsAs5Ms) {
@@ -98,33 +142,28 @@ TEST_F(LoopFixture, AClockThatJumpsBackRunsAnUpdateAndARenderAtOnce) {
     clock.Advance(-20000);
     Steps.clear();
     ClearRendered();
+    const int32_t back = g->Mills();
     g->KeepAlive();
     EXPECT_EQ(Updates(), 1);
     EXPECT_TRUE(Rendered());
-    // ... and the loop goes on at its normal pace.
+    // ... and the loop goes on at its normal pace: it sleeps 16 ms, then
+    // runs the next update.
+    EXPECT_EQ(g->Mills(), back + 16);
     Steps.clear();
-    clock.Advance(10);
-    g->KeepAlive();
-    EXPECT_EQ(Updates(), 0);
-    clock.Advance(6);
     g->KeepAlive();
     EXPECT_EQ(Updates(), 1);
+    EXPECT_EQ(g->NowMills, back + 16);
 }
 
 TEST_F(LoopFixture, AClockThatFallsBackLessThan10SecondsWaits) {
     g->KeepAlive();
     clock.Advance(-5000);
     Steps.clear();
+    const int64_t slept = clock.Slept();
     g->KeepAlive();
     EXPECT_EQ(Updates(), 0);
-}
-
-TEST_F(LoopFixture, WithFocusThePassNeverSleeps) {
-    for (int i = 0; i < 20; i++) {
-        g->KeepAlive();
-        clock.Advance(4);
-    }
-    EXPECT_EQ(clock.Slept(), 0);
+    // A pass sleeps one period at most, however far ahead the due time is.
+    EXPECT_EQ(clock.Slept() - slept, 16);
 }
 
 TEST_F(LoopFixture, WithoutFocusItPollsAndRendersEvery150MsAndSleeps) {

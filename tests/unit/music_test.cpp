@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "MyGame.h"
+#include "ProgramReset.h"
 #include "TestSupport.h"
 #include "WavBytes.h"
 
@@ -502,6 +503,9 @@ Rendered ReadRendered(const std::string& path) {
 }
 
 TEST(MusicOutput, AudibleWhilePlayingAndSilentAfterStop) {
+    // The audio library takes its driver and its settings once per process:
+    // the wave-file driver needs a process of its own.
+    if (!InFreshProcess()) return;
     TempDir dir;
     LogCapture log;
     std::string rendered = dir.file("render.wav");

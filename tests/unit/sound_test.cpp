@@ -265,7 +265,11 @@ TEST_F(Sound, PitchVolumePanAndLoopAreClamped) {
         EXPECT_FLOAT_EQ(SourceFloat(s, AL_GAIN), c.wantGain);
         EXPECT_FLOAT_EQ(SourceX(s), c.wantX);
         EXPECT_EQ(SourceInt(s, AL_LOOPING), c.wantLooping);
-        EXPECT_EQ(SourceInt(s, AL_SOURCE_STATE), AL_PLAYING);
+        // Started: a looping effect plays on; a short one may already have
+        // ended, as the mixer runs on a thread of its own.
+        const ALint state = SourceInt(s, AL_SOURCE_STATE);
+        if (c.wantLooping == AL_TRUE) EXPECT_EQ(state, AL_PLAYING);
+        else EXPECT_TRUE(state == AL_PLAYING || state == AL_STOPPED) << state;
     }
 }
 
