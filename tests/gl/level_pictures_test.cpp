@@ -5,7 +5,8 @@
 //
 //   ALSOFT_DRIVERS=null xvfb-run -a build/tests/gl_tests --gtest_filter='LevelPictures*'
 //
-// TORVANE_LEVEL_PACKS=0,1 limits the pictures to some packs.
+// In the test suite it draws pack 0 only (drawing all 100 takes minutes on a
+// busy machine); TORVANE_LEVEL_PACKS=all draws every pack, =0,1 some packs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,7 +29,8 @@ const int kFieldW = kGridWidth * kCell, kFieldH = kGridHeight * kCell;
 std::set<int> PacksWanted() {
     std::set<int> packs;
     const char* list = getenv("TORVANE_LEVEL_PACKS");
-    if (!list) {
+    if (!list) return {0};
+    if (std::string(list) == "all") {
         for (int p = 0; p < kBuiltInPacks; p++) packs.insert(p);
         return packs;
     }
