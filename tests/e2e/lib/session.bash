@@ -81,11 +81,14 @@ step() { echo "${SECONDS}s $*" >> "$work/steps.txt"; }
 
 # Holds a key down for about 100 ms, then gives the game time to react.
 press() {
-    xdotool keydown --window "$wid" "$1"
-    sleep 0.1
-    # A key that quits the program leaves no window for its release.
-    xdotool keyup --window "$wid" "$1" 2>/dev/null
+    hold_key "$1"
     sleep 0.4
+}
+
+# Holds a key down for about 100 ms, in one call of xdotool. A key that
+# quits the program leaves no window for its release.
+hold_key() {
+    xdotool keydown --window "$wid" "$1" sleep 0.1 keyup --window "$wid" "$1" 2>/dev/null
 }
 
 # Takes a screenshot with F10 and prints its file name once it is written.
@@ -123,14 +126,13 @@ region() { "$pngstat" "$@" | cut -d' ' -f3-6; }
 holds() { awk "BEGIN { exit !($*) }" < /dev/null; }
 
 # A click of the left pointer button at (x, y) of the window: down for about
-# 100 ms, then up, then time for the game to react.
+# 150 ms, then up, then time for the game to see it up before the next one.
+# The game reads the button's state once a frame, and a busy machine makes
+# frames long: a shorter click can fall between two of them.
 click() {
-    xdotool mousemove --window "$wid" "$1" "$2"
-    sleep 0.1
-    xdotool mousedown --window "$wid" 1
-    sleep 0.1
-    xdotool mouseup --window "$wid" 1
-    sleep 0.3
+    xdotool mousemove --window "$wid" "$1" "$2" sleep 0.05 \
+        mousedown --window "$wid" 1 sleep 0.15 mouseup --window "$wid" 1
+    sleep 0.2
 }
 
 # Drags with the left button held from (x0, y) to (x1, y) in steps of the
@@ -149,18 +151,18 @@ drag_across() { # x0 x1 y step
 }
 
 # Takes a screenshot with F10 and renames it "<name>.png" once the program has
-# written it whole; prints that name. A held F10 writes a picture on every
-# frame, each logged before it is written, so the last one logged is awaited
-# until it decodes. Quicker than shot: no wait for a new second in the name.
+# written it whole; prints that name. Each picture is logged before it is
+# written (a held F10 writes one on every frame): the last one logged is
+# awaited until it decodes. Quicker than shot: no wait for a new second in
+# the name.
 snap() {
-    local before now last=-1 file=""
+    local before now file=""
     before=$(grep -c "Saving Image" out.txt)
-    press F10
+    hold_key F10
     for _ in $(seq 1 50); do
         now=$(grep -c "Saving Image" out.txt)
-        [ "$now" -gt "$before" ] && [ "$now" -eq "$last" ] && break
-        last=$now
-        sleep 0.2
+        [ "$now" -gt "$before" ] && break
+        sleep 0.1
     done
     file=$(grep "Saving Image" out.txt | tail -1 | sed 's/.* to //')
     [ "$now" -gt "$before" ] && [ -n "$file" ] || return 1
