@@ -143,17 +143,16 @@ TEST_F(Editor, ChoosingAnEntrySlidesItsNameInAndKeepsTheTopButtonsInert) {
     EXPECT_EQ(g.CurLevel, (before + 1) % 4);
 }
 
-// Button 1 held makes the directions inert, so the cursor is moved here as
-// the pointer or a second device would move it.
+// Button 1 alone places at the cursor on every update while the directions
+// go on moving it; with a shoulder held too it picks, and the directions do
+// nothing.
 TEST_F(Editor, HoldingButtonOneWhileMovingPaintsALineAndButtonTwoErases) {
     g.EditorObject = TileFloor;
     keys[CtrlGrab] = 1;
+    Step();
     keys[CtrlRight] = 1;
-    for (int x = 19; x <= 22; x++) {
-        g.EditorCursorX = x;
-        Step();
-        EXPECT_EQ(g.EditorCursorX, x) << "directions do nothing while button 1 is held";
-    }
+    Step(15);   // the cursor steps at once, then every 5 updates
+    EXPECT_EQ(g.EditorCursorX, 22);
     for (int x = 19; x <= 22; x++) EXPECT_EQ(Stored(x, 12), TileFloor) << x;
     EXPECT_EQ(Stored(23, 12), 0);
     EXPECT_EQ(g.LevelEdited, 1);
@@ -163,6 +162,16 @@ TEST_F(Editor, HoldingButtonOneWhileMovingPaintsALineAndButtonTwoErases) {
     Step();
     EXPECT_EQ(Stored(22, 12), 0);
     EXPECT_EQ(Stored(21, 12), TileFloor);
+}
+
+TEST_F(Editor, AShoulderWithButtonOneMakesTheDirectionsInert) {
+    keys[14] = 1;
+    keys[CtrlGrab] = 1;
+    keys[CtrlRight] = 1;
+    const int object = g.EditorObject;
+    Step(12);
+    EXPECT_EQ(g.EditorCursorX, 19);
+    EXPECT_EQ(g.EditorObject, object);
 }
 
 TEST_F(Editor, ASecondStartMovesTheFirst) {
