@@ -12,13 +12,9 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib/session.bash
 source "$here/lib/session.bash"
-own_display "$0" "$@"
-TORVANE_BIN=$1
-TORVANE_BUILD=$2
-make_home
+begin_session "$@"
 packdump=$TORVANE_BUILD/tests/packdump
-step "start"
-start_game
+step "started"
 
 # Window pixels of the 800 x 600 picture. The editor's camera centres the
 # cursor, which starts on cell (19, 12): cell (x, y) is drawn at

@@ -33,6 +33,17 @@ make_home() {
     pngstat=$TORVANE_BUILD/tests/pngstat
 }
 
+# The opening of every script: an X server of its own, a fresh home, the
+# program started there with the input focus and its first save written.
+#   begin_session <torvane binary> <build folder>
+begin_session() {
+    own_display
+    TORVANE_BIN=$1
+    TORVANE_BUILD=$2
+    make_home
+    start_game
+}
+
 fail() {
     echo "FAIL: $*"
     echo "--- program output ---"
@@ -91,20 +102,10 @@ hold_key() {
     xdotool keydown --window "$wid" "$1" sleep 0.1 keyup --window "$wid" "$1" 2>/dev/null
 }
 
-# Takes a screenshot with F10 and prints its file name once it is written.
-shot() {
-    local before after
-    before=$(ls Screenshot_575_*.png 2>/dev/null | wc -l)
-    press F10 > /dev/null
-    for _ in $(seq 1 50); do
-        after=$(ls Screenshot_575_*.png 2>/dev/null | wc -l)
-        [ "$after" -gt "$before" ] && break
-        sleep 0.1
-    done
-    # Screenshot names carry the second: the next one must fall in a new one.
-    sleep 1.1
-    ls -t Screenshot_575_*.png 2>/dev/null | head -1
-}
+# Takes a screenshot with F10 and prints its file name once it is written
+# whole: "shot-<n>.png", n the pictures the program wrote before it (often
+# called in a subshell, so no counter of its own).
+shot() { snap "shot-$(grep -c "Saving Image" out.txt)"; }
 
 # Waits up to 10 s for the program to end; fails when it does not, or ends badly.
 expect_exit() {
@@ -153,8 +154,8 @@ drag_across() { # x0 x1 y step
 # Takes a screenshot with F10 and renames it "<name>.png" once the program has
 # written it whole; prints that name. Each picture is logged before it is
 # written (a held F10 writes one on every frame): the last one logged is
-# awaited until it decodes. Quicker than shot: no wait for a new second in
-# the name.
+# awaited until it decodes. Renamed, a picture never waits for a new second
+# in the program's name for the next one.
 snap() {
     local before now file=""
     before=$(grep -c "Saving Image" out.txt)
