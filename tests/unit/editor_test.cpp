@@ -59,23 +59,24 @@ TEST_F(Editor, HeldDirectionMovesTheCursorEveryFiveUpdatesAndStopsAtTheEdge) {
     EXPECT_EQ(g.EditorCursorX, 20);
     Step();
     EXPECT_EQ(g.EditorCursorX, 21);
-    Step(200);
-    EXPECT_EQ(g.EditorCursorX, 38);
     keys[CtrlRight] = 0;
     Step();
-    keys[CtrlUp] = 1;
-    Step(200);
-    EXPECT_EQ(g.EditorCursorY, 0);
-    keys[CtrlUp] = 0;
-    Step();
-    keys[CtrlLeft] = 1;
-    Step(400);
-    EXPECT_EQ(g.EditorCursorX, 0);
-    keys[CtrlLeft] = 0;
-    Step();
-    keys[CtrlDown] = 1;
-    Step(400);
-    EXPECT_EQ(g.EditorCursorY, 23);
+    // Each direction held long enough to cross the grid stops at its edge.
+    const struct {
+        int control, updates;
+        int* cursor;
+        int edge;
+    } edges[] = {{CtrlRight, 200, &g.EditorCursorX, 38},
+                 {CtrlUp, 200, &g.EditorCursorY, 0},
+                 {CtrlLeft, 400, &g.EditorCursorX, 0},
+                 {CtrlDown, 400, &g.EditorCursorY, 23}};
+    for (const auto& e : edges) {
+        keys[e.control] = 1;
+        Step(e.updates);
+        EXPECT_EQ(*e.cursor, e.edge) << "control " << e.control;
+        keys[e.control] = 0;
+        Step();
+    }
 }
 
 TEST_F(Editor, CursorAndPaletteFromOutsideAreBroughtIntoRange) {
