@@ -12,15 +12,6 @@
 
 namespace {
 
-// Packs whose four levels are designed and proven: each of their levels must
-// have a replay script. The others may still lack scripts (they are listed,
-// not failed) until every pack is in; then kAllPacksIn makes the script and
-// all-themes checks strict for all 25.
-const std::set<int> kFinishedPacks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
-const bool kAllPacksIn = false;
-
-bool PackFinished(int pack) { return kAllPacksIn || kFinishedPacks.count(pack) > 0; }
-
 // ---- a small valid level file, and faults made from it ----
 
 std::string Grid(char start = '8', char exit = '9') {
@@ -242,8 +233,7 @@ TEST(BuiltInPacks, HoldPlayableLevelsNamesAndThemes) {
     std::string missing;
     for (int t = kFirstTheme; t <= kLastTheme; t++)
         if (!themes.count(t)) missing += " " + std::to_string(t);
-    if (kAllPacksIn) EXPECT_TRUE(missing.empty()) << "themes never used:" << missing;
-    else if (!missing.empty()) printf("themes not used yet:%s\n", missing.c_str());
+    EXPECT_TRUE(missing.empty()) << "themes never used:" << missing;
 }
 
 // ---- every level's replay ----
@@ -255,10 +245,7 @@ struct LevelReplay : ::testing::TestWithParam<int> {
 
 TEST_P(LevelReplay, ReachesTheExit) {
     std::string script;
-    if (!ReadReplayScript(pack(), level(), script)) {
-        if (PackFinished(pack())) FAIL() << "no replay script " << ReplayScriptPath(pack(), level());
-        GTEST_SKIP() << "no replay script yet: " << ReplayScriptPath(pack(), level());
-    }
+    ASSERT_TRUE(ReadReplayScript(pack(), level(), script)) << "no replay script " << ReplayScriptPath(pack(), level());
     PlayHarness h;
     ReplayResult r = ReplayLevelFile(h, pack(), level());
     EXPECT_TRUE(r.Finished()) << LevelFilePath(pack()) << " level " << level() << ": " << r.Report();
