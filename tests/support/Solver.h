@@ -75,7 +75,7 @@ struct SolverResult {
     int moves = 0;                // commands in the script
     int updates = 0;              // updates the check replay ran to the exit
     int states = 0;               // distinct play states searched
-    int depth = 0;                // the deepest step count searched
+    int depth = 0;                // steps of the routes searched last: every shorter route was searched
     long long updatesRun = 0;     // game updates the search ran
     double seconds = 0;
     ReplayResult check;           // the script replayed from a fresh load

@@ -109,7 +109,7 @@ std::string StoredLength(int pack, int level) {
 std::string FoundLength(const SolverResult& r) {
     if (!r.problem.empty()) return "fault: " + r.problem;
     if (r.found) return std::to_string(r.moves) + " / " + std::to_string(r.updates);
-    if (r.capped) return "capped (" + r.cap + ")";
+    if (r.capped) return "capped (" + r.cap + "; none in under " + std::to_string(r.depth) + " steps)";
     return "no route";
 }
 
