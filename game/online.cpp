@@ -95,13 +95,14 @@ void MyGame::UploadHandler() {
     SaveMine();
 }
 
+// The set is the one whose id range holds SelectedPack (ranges as GridPackId
+// numbers them, highest first).
 void MyGame::FetchPack() {
-    const int32_t k = SelectedPack;
-    if (k >= PackIdOnline) {
-        LoadPack(PackSetOnline, k - PackIdOnline);
-    } else if (k >= PackIdOwn) {
-        LoadPack(PackSetOwn, k - PackIdOwn);
-    } else {
-        LoadPack(PackSetBuiltIn, k);
+    for (int set : {PackSetOnline, PackSetOwn, PackSetBuiltIn}) {
+        const int first = GridPackId(set, 0);
+        if (SelectedPack >= first || set == PackSetBuiltIn) {
+            LoadPack(set, SelectedPack - first);
+            return;
+        }
     }
 }

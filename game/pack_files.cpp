@@ -48,7 +48,7 @@ void MyGame::LoadPack(int set, int pack) {
         PackText[i] = IsPackByte(c) ? static_cast<char>(c) : ' ';
     }
     CloseFile();
-    if (set == PackSetOwn && !CheckChecksums()) SetScore(PackIdOwn + pack, 0);
+    if (set == PackSetOwn && !CheckChecksums()) SetScore(GridPackId(set, pack), 0);
 }
 
 // Writes the pack text as one record and the trailer after record count - 1,
