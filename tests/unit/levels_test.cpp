@@ -16,7 +16,7 @@ namespace {
 // have a replay script. The others may still lack scripts (they are listed,
 // not failed) until every pack is in; then kAllPacksIn makes the script and
 // all-themes checks strict for all 25.
-const std::set<int> kFinishedPacks = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 15, 17, 18};
+const std::set<int> kFinishedPacks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22};
 const bool kAllPacksIn = false;
 
 bool PackFinished(int pack) { return kAllPacksIn || kFinishedPacks.count(pack) > 0; }
