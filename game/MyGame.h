@@ -596,7 +596,6 @@ public:
     // ---- level editor (editor.cpp, editor_tools.cpp) ----
     void HoldEditorInRange();
     void HoldEditorCursor();
-    int EditorPickControl();             // 0, 1 with a shoulder held, 2..5 with controls 10..13
     int EditorClick(float x, float y, float w, float h);
     static float PaletteX(int i);        // x of palette slot i (0..11)
     void EditorPalette();

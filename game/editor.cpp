@@ -36,10 +36,7 @@ enum EditorFace {
     FaceAuthor = 30, FaceLeave = 31, FaceLeaveOverObject = 32
 };
 
-enum EditorControl {
-    CtrlPlace = 10, CtrlErase = 11, CtrlPickA = 12, CtrlPickB = 13,
-    CtrlShoulderL = 14, CtrlShoulderR = 15
-};
+enum EditorControl { CtrlPlace = 10, CtrlErase = 11 };
 
 enum EditorSound { SoundChoose = 99, SoundConfirm = 98 };
 
@@ -65,21 +62,15 @@ void MyGame::HoldEditorCursor() {
     if (EditorCursorY < 0) EditorCursorY = 0;
 }
 
-// 0 normally; 1 with a shoulder held; 2..5 with controls 10..13 (the last
-// held wins).
-int MyGame::EditorPickControl() {
-    int pick = 0;
-    if (Joy(CtrlShoulderL) > kControlOn || Joy(CtrlShoulderR) > kControlOn) pick = 1;
-    for (int c = CtrlPlace; c <= CtrlPickB; c++)
-        if (Joy(c) > kControlOn) pick = 2 + (c - CtrlPlace);
-    return pick;
-}
-
 void MyGame::Editor() {
     EditState = EditEditing;
     InEditor = 1;
     HoldEditorInRange();
-    const int pick = EditorPickControl();
+    // The same pick control as the play field's: buttons 1 to 4 choose a
+    // pick mode only together with a shoulder, so button 1 alone places
+    // while the directions still move the cursor, and a held direction with
+    // button 1 draws a line.
+    const int pick = FieldPickControl();
     DrawMap();
     EditorPalette();
     if (EditorLeaveButtons()) return;

@@ -207,6 +207,12 @@ void MyGame::MoveObject(float* o) {
     int kind = Whole(o[ObjKind]);
     int playing = FieldPlaying();
     int dart = kind == ObjectDartLeft || kind == ObjectDartRight;
+    // A block pushed into the dart's cell since its last step stops it there;
+    // stepping first would carry it out of the block's far side, unseen.
+    if (dart && isSolid(Whole(o[ObjTileX]), Whole(o[ObjTileY]), 0) == 1) {
+        EndDart(o);
+        return;
+    }
     if (dart && playing) Add(o[ObjOffsetX], kind == ObjectDartLeft ? -kDartSpeed : kDartSpeed);
     if (kind == ObjectWalker && playing) {
         hit |= ObjectHits(o, kHitReach);

@@ -7,11 +7,7 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib/session.bash
 source "$here/lib/session.bash"
-own_display "$0" "$@"
-TORVANE_BIN=$1
-TORVANE_BUILD=$2
-make_home
-start_game
+begin_session "$@"
 
 top=$(shot)
 [ -n "$top" ] || fail "F10 wrote no screenshot of the top stage"

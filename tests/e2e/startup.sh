@@ -7,15 +7,11 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib/session.bash
 source "$here/lib/session.bash"
-own_display "$0" "$@"
-TORVANE_BIN=$1
-TORVANE_BUILD=$2
-make_home
+# 102 loading updates and 60 saving updates take under 3 s at 16 ms each;
+# the opening allows for a machine busy with other tests.
+begin_session "$@"
 
 run() {
-    # 102 loading updates and 60 saving updates take under 3 s at 16 ms each;
-    # start_game allows for a machine busy with other tests.
-    start_game
     shot=$(shot)
     press F4
     expect_exit "F4"

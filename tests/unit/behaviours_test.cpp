@@ -2,6 +2,8 @@
 // displayed frames, their sounds and what they do to their neighbours.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PlayHarness.h"
 
 namespace {
@@ -73,23 +75,31 @@ TEST(Behaviours, PlungersRunDownFromAPress) {
     }
 }
 
-TEST(Behaviours, APlungerShowsTheQuarterOfItsRun) {
-    struct Case {
-        int type;
-        float time;   // before the update's decrement of 0.95
-        int shown;
-    } table[] = {
-        {TilePlungerSlow, 240, 87}, {TilePlungerSlow, 180.9f, 86}, {TilePlungerSlow, 121, 86},
-        {TilePlungerSlow, 120.9f, 85}, {TilePlungerSlow, 60.5f, 84}, {TilePlungerSlow, 1.5f, TilePlungerSlow},
-        {TilePlungerQuick, 120, 91}, {TilePlungerQuick, 90.9f, 90}, {TilePlungerQuick, 30.9f, 88},
-        {TilePlungerQuick, 0, TilePlungerQuick},
-    };
-    for (const Case& c : table) {
+// A tile whose state (layer 6) counts down shows a frame by the time left:
+// each case puts the tile with that time and reads the frame one update shows.
+struct StateFrameCase {
+    int type;
+    float time;   // before the update's decrement
+    int shown;
+};
+
+void ExpectStateFrames(const std::vector<StateFrameCase>& table) {
+    for (const StateFrameCase& c : table) {
         SCOPED_TRACE(c.time);
         Field f({std::string(".") + C(c.type)});
         f.g().Put(1, 0, LayerState, c.time);
         EXPECT_EQ(f.Shown(1, 0), c.shown);
     }
+}
+
+TEST(Behaviours, APlungerShowsTheQuarterOfItsRun) {
+    // Times before the update's decrement of 0.95.
+    ExpectStateFrames({
+        {TilePlungerSlow, 240, 87}, {TilePlungerSlow, 180.9f, 86}, {TilePlungerSlow, 121, 86},
+        {TilePlungerSlow, 120.9f, 85}, {TilePlungerSlow, 60.5f, 84}, {TilePlungerSlow, 1.5f, TilePlungerSlow},
+        {TilePlungerQuick, 120, 91}, {TilePlungerQuick, 90.9f, 90}, {TilePlungerQuick, 30.9f, 88},
+        {TilePlungerQuick, 0, TilePlungerQuick},
+    });
 }
 
 TEST(Behaviours, ABlockRestingOnAPlungerHoldsItDown) {
@@ -119,21 +129,12 @@ TEST(Behaviours, SpringsReArmAfterTheirRecoil) {
 }
 
 TEST(Behaviours, ASpringShowsItsRecoil) {
-    struct Case {
-        int type;
-        float time;   // before the update's decrement of 1
-        int shown;
-    } table[] = {
+    // Times before the update's decrement of 1.
+    ExpectStateFrames({
         {TileSpringHigh, 70, 96}, {TileSpringHigh, 46, 97}, {TileSpringHigh, 31, 98},
         {TileSpringHigh, 16, 99}, {TileSpringHigh, 1, 99},  {TileSpringHigh, 0, TileSpringHigh},
         {TileSpringLow, 40, 100}, {TileSpringLow, 16, 101},
-    };
-    for (const Case& c : table) {
-        SCOPED_TRACE(c.time);
-        Field f({std::string(".") + C(c.type)});
-        f.g().Put(1, 0, LayerState, c.time);
-        EXPECT_EQ(f.Shown(1, 0), c.shown);
-    }
+    });
 }
 
 TEST(Behaviours, SwitchesAddTheirPressesAndTheParityFlipsTheDoors) {

@@ -59,23 +59,24 @@ TEST_F(Editor, HeldDirectionMovesTheCursorEveryFiveUpdatesAndStopsAtTheEdge) {
     EXPECT_EQ(g.EditorCursorX, 20);
     Step();
     EXPECT_EQ(g.EditorCursorX, 21);
-    Step(200);
-    EXPECT_EQ(g.EditorCursorX, 38);
     keys[CtrlRight] = 0;
     Step();
-    keys[CtrlUp] = 1;
-    Step(200);
-    EXPECT_EQ(g.EditorCursorY, 0);
-    keys[CtrlUp] = 0;
-    Step();
-    keys[CtrlLeft] = 1;
-    Step(400);
-    EXPECT_EQ(g.EditorCursorX, 0);
-    keys[CtrlLeft] = 0;
-    Step();
-    keys[CtrlDown] = 1;
-    Step(400);
-    EXPECT_EQ(g.EditorCursorY, 23);
+    // Each direction held long enough to cross the grid stops at its edge.
+    const struct {
+        int control, updates;
+        int* cursor;
+        int edge;
+    } edges[] = {{CtrlRight, 200, &g.EditorCursorX, 38},
+                 {CtrlUp, 200, &g.EditorCursorY, 0},
+                 {CtrlLeft, 400, &g.EditorCursorX, 0},
+                 {CtrlDown, 400, &g.EditorCursorY, 23}};
+    for (const auto& e : edges) {
+        keys[e.control] = 1;
+        Step(e.updates);
+        EXPECT_EQ(*e.cursor, e.edge) << "control " << e.control;
+        keys[e.control] = 0;
+        Step();
+    }
 }
 
 TEST_F(Editor, CursorAndPaletteFromOutsideAreBroughtIntoRange) {
@@ -143,17 +144,16 @@ TEST_F(Editor, ChoosingAnEntrySlidesItsNameInAndKeepsTheTopButtonsInert) {
     EXPECT_EQ(g.CurLevel, (before + 1) % 4);
 }
 
-// Button 1 held makes the directions inert, so the cursor is moved here as
-// the pointer or a second device would move it.
+// Button 1 alone places at the cursor on every update while the directions
+// go on moving it; with a shoulder held too it picks, and the directions do
+// nothing.
 TEST_F(Editor, HoldingButtonOneWhileMovingPaintsALineAndButtonTwoErases) {
     g.EditorObject = TileFloor;
     keys[CtrlGrab] = 1;
+    Step();
     keys[CtrlRight] = 1;
-    for (int x = 19; x <= 22; x++) {
-        g.EditorCursorX = x;
-        Step();
-        EXPECT_EQ(g.EditorCursorX, x) << "directions do nothing while button 1 is held";
-    }
+    Step(15);   // the cursor steps at once, then every 5 updates
+    EXPECT_EQ(g.EditorCursorX, 22);
     for (int x = 19; x <= 22; x++) EXPECT_EQ(Stored(x, 12), TileFloor) << x;
     EXPECT_EQ(Stored(23, 12), 0);
     EXPECT_EQ(g.LevelEdited, 1);
@@ -163,6 +163,16 @@ TEST_F(Editor, HoldingButtonOneWhileMovingPaintsALineAndButtonTwoErases) {
     Step();
     EXPECT_EQ(Stored(22, 12), 0);
     EXPECT_EQ(Stored(21, 12), TileFloor);
+}
+
+TEST_F(Editor, AShoulderWithButtonOneMakesTheDirectionsInert) {
+    keys[14] = 1;
+    keys[CtrlGrab] = 1;
+    keys[CtrlRight] = 1;
+    const int object = g.EditorObject;
+    Step(12);
+    EXPECT_EQ(g.EditorCursorX, 19);
+    EXPECT_EQ(g.EditorObject, object);
 }
 
 TEST_F(Editor, ASecondStartMovesTheFirst) {

@@ -202,6 +202,19 @@ TEST(Objects, ADartFliesUntilASolidCellAndEndsInSparks) {
     EXPECT_EQ(f.h.CountSounds(15), 1);
 }
 
+// The player pushes a block toward the launcher just as the dart is about
+// to leave the cell the block moves into: the dart must end in the block, not
+// step out behind it into the player.
+TEST(Objects, ABlockPushedIntoADartsCellStopsIt) {
+    Field f({"", "", "", "", "", "", ".......1"});   // the block rests on (7, 6)
+    f.PutPlayer(10, 5);
+    f.g().SpawnObject(ObjectDartRight, 7, 5, 0.9f);
+    f.g().Put(7, 5, LayerResting, TilePushable);
+    f.h.StepField(12);
+    EXPECT_EQ(f.O(0)[ObjKind], 0);
+    EXPECT_EQ(f.h.State(LevelOutcome), OutcomePlaying);
+}
+
 TEST(Objects, ADartKillsWithinHalfACellAcross) {
     Field f({});
     f.PutPlayer(10, 5);

@@ -53,23 +53,33 @@ TEST(Replay, ADeathIsReportedWithTheStepAndTheCell) {
                               " updates, at step 1 \"right 4\", player at (2, 0)");
 }
 
-TEST(Replay, AMoveThatCannotBeMadeStopsTheReplay) {
-    PlayHarness h;
-    h.LoadLevel(ArtRows({"S #  E", "------"}));
-    ReplayResult r = Replay(h, "right\nright 4", ReplayLimits{200, 100});
-    EXPECT_EQ(r.outcome, OutcomePlaying);
-    EXPECT_EQ(r.step, 2);
-    EXPECT_EQ(r.problem, "did not reach column 5");
-    EXPECT_EQ(r.cellX, 1);
-}
-
-TEST(Replay, AScriptThatEndsShortIsReported) {
-    PlayHarness h;
-    h.LoadLevel(ArtRows({"S    E", "------"}));
-    ReplayResult r = Replay(h, "right 2", ReplayLimits{900, 50});
-    EXPECT_EQ(r.step, 0);
-    EXPECT_EQ(r.problem, "the level is still running after the script");
-    EXPECT_EQ(r.cellX, 2);
+// A replay that stops short of the Exit says where and why: a move that
+// cannot be made, or a script that runs out while the level goes on.
+TEST(Replay, AReplayThatStopsShortSaysWhereAndWhy) {
+    const struct {
+        const char* name;
+        std::vector<std::string> art;
+        const char* script;
+        ReplayLimits limits;
+        int step;
+        const char* problem;
+        int cellX;
+    } cases[] = {
+        {"a move that cannot be made", {"S #  E", "------"}, "right\nright 4", ReplayLimits{200, 100}, 2,
+         "did not reach column 5", 1},
+        {"a script that ends short", {"S    E", "------"}, "right 2", ReplayLimits{900, 50}, 0,
+         "the level is still running after the script", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayHarness h;
+        h.LoadLevel(ArtRows(c.art));
+        ReplayResult r = Replay(h, c.script, c.limits);
+        EXPECT_EQ(r.outcome, OutcomePlaying);
+        EXPECT_EQ(r.step, c.step);
+        EXPECT_EQ(r.problem, c.problem);
+        EXPECT_EQ(r.cellX, c.cellX);
+    }
 }
 
 TEST(Replay, AnUnknownWordIsReportedBeforeAnythingRuns) {

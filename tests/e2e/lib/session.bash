@@ -26,13 +26,34 @@ make_home() {
     TORVANE_BIN=$(realpath "$TORVANE_BIN")
     TORVANE_BUILD=$(realpath "$TORVANE_BUILD")
     work=$(mktemp -d /tmp/torvane-e2e-XXXXXX)
-    trap '[ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    # A failed run keeps its folder, screenshots and program output.
+    trap '[ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null; [ -n "${keep_work:-}" ] || rm -rf "$work"' EXIT
     cp "$TORVANE_BIN" "$work/torvane"
     ln -s "$TORVANE_BUILD/Data" "$work/Data"
     pngstat=$TORVANE_BUILD/tests/pngstat
 }
 
-fail() { echo "FAIL: $*"; echo "--- program output ---"; cat "$work/out.txt" 2>/dev/null; exit 1; }
+# The opening of every script: an X server of its own, a fresh home, the
+# program started there with the input focus and its first save written.
+#   begin_session <torvane binary> <build folder>
+begin_session() {
+    own_display
+    TORVANE_BIN=$1
+    TORVANE_BUILD=$2
+    make_home
+    start_game
+}
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- program output ---"
+    cat "$work/out.txt" 2>/dev/null
+    echo "--- steps ---"
+    cat "$work/steps.txt" 2>/dev/null
+    keep_work=1
+    echo "--- screenshots and files kept in $work ---"
+    exit 1
+}
 
 # Starts the program, waits for its final window and gives it the focus;
 # then waits until the save armed at launch has written both files.
@@ -65,28 +86,26 @@ start_game() {
     sleep 1
 }
 
+# Notes the step the script is at, with the seconds since it started, in
+# steps.txt of the folder; a failure prints them.
+step() { echo "${SECONDS}s $*" >> "$work/steps.txt"; }
+
 # Holds a key down for about 100 ms, then gives the game time to react.
 press() {
-    xdotool keydown --window "$wid" "$1"
-    sleep 0.1
-    xdotool keyup --window "$wid" "$1"
+    hold_key "$1"
     sleep 0.4
 }
 
-# Takes a screenshot with F10 and prints its file name once it is written.
-shot() {
-    local before after
-    before=$(ls Screenshot_575_*.png 2>/dev/null | wc -l)
-    press F10 > /dev/null
-    for _ in $(seq 1 50); do
-        after=$(ls Screenshot_575_*.png 2>/dev/null | wc -l)
-        [ "$after" -gt "$before" ] && break
-        sleep 0.1
-    done
-    # Screenshot names carry the second: the next one must fall in a new one.
-    sleep 1.1
-    ls -t Screenshot_575_*.png 2>/dev/null | head -1
+# Holds a key down for about 100 ms, in one call of xdotool. A key that
+# quits the program leaves no window for its release.
+hold_key() {
+    xdotool keydown --window "$wid" "$1" sleep 0.1 keyup --window "$wid" "$1" 2>/dev/null
 }
+
+# Takes a screenshot with F10 and prints its file name once it is written
+# whole: "shot-<n>.png", n the pictures the program wrote before it (often
+# called in a subshell, so no counter of its own).
+shot() { snap "shot-$(grep -c "Saving Image" out.txt)"; }
 
 # Waits up to 10 s for the program to end; fails when it does not, or ends badly.
 expect_exit() {
@@ -106,3 +125,84 @@ region() { "$pngstat" "$@" | cut -d' ' -f3-6; }
 
 # Whether a comparison of numbers holds, e.g. holds "$b - $r > 30".
 holds() { awk "BEGIN { exit !($*) }" < /dev/null; }
+
+# A click of the left pointer button at (x, y) of the window: down for about
+# 150 ms, then up, then time for the game to see it up before the next one.
+# The game reads the button's state once a frame, and a busy machine makes
+# frames long: a shorter click can fall between two of them.
+click() {
+    xdotool mousemove --window "$wid" "$1" "$2" sleep 0.05 \
+        mousedown --window "$wid" 1 sleep 0.15 mouseup --window "$wid" 1
+    sleep 0.2
+}
+
+# Drags with the left button held from (x0, y) to (x1, y) in steps of the
+# given pixels, slowly enough for the game to see every step.
+drag_across() { # x0 x1 y step
+    xdotool mousemove --window "$wid" "$1" "$3"
+    sleep 0.1
+    xdotool mousedown --window "$wid" 1
+    local x
+    for x in $(seq "$1" "$4" "$2"); do
+        xdotool mousemove --window "$wid" "$x" "$3"
+        sleep 0.1
+    done
+    xdotool mouseup --window "$wid" 1
+    sleep 0.3
+}
+
+# Takes a screenshot with F10 and renames it "<name>.png" once the program has
+# written it whole; prints that name. Each picture is logged before it is
+# written (a held F10 writes one on every frame): the last one logged is
+# awaited until it decodes. Renamed, a picture never waits for a new second
+# in the program's name for the next one.
+snap() {
+    local before now file=""
+    before=$(grep -c "Saving Image" out.txt)
+    hold_key F10
+    for _ in $(seq 1 50); do
+        now=$(grep -c "Saving Image" out.txt)
+        [ "$now" -gt "$before" ] && break
+        sleep 0.1
+    done
+    file=$(grep "Saving Image" out.txt | tail -1 | sed 's/.* to //')
+    [ "$now" -gt "$before" ] && [ -n "$file" ] || return 1
+    for _ in $(seq 1 50); do
+        "$pngstat" "$file" > /dev/null 2>&1 && break
+        sleep 0.1
+    done
+    step "screenshot $1"
+    mv "$file" "$1.png" && echo "$1.png"
+}
+
+# Whether a condition on the mean colour (r, g, b) of a part of a picture
+# holds, e.g. colour_holds shot.png "0 0 10 10" "b > r + 40".
+colour_holds() { # picture "left top width height" condition
+    local r g b lit
+    read -r r g b lit < <(region "$1" $2)
+    awk -v r="$r" -v g="$g" -v b="$b" "BEGIN { exit !($3) }" < /dev/null
+}
+
+# Takes screenshots "<name>-<try>.png" until the colour condition holds for a
+# part of one, at most the given number of tries; prints the name of the one
+# that shows it. Before each further try it runs the given command, if any.
+await_screen() { # name tries "left top width height" condition [command...]
+    local name=$1 tries=$2 area=$3 cond=$4 i s
+    shift 4
+    for i in $(seq 1 "$tries"); do
+        s=$(snap "$name-$i") && colour_holds "$s" "$area" "$cond" && { echo "$s"; return 0; }
+        [ $# -gt 0 ] && "$@"
+    done
+    return 1
+}
+
+# Waits up to the given seconds for a command to succeed.
+await() { # seconds command...
+    local i limit=$(( $1 * 10 ))
+    shift
+    for i in $(seq 1 "$limit"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
