@@ -355,6 +355,15 @@ public:
     int32_t Checksum(const std::string& text);
 };
 
+// The random generator's whole state. Tools that rewind play to an earlier
+// update (the level solver) take it with the game object and put it back, so
+// that what follows draws the same numbers as it did the first time.
+struct VorlRandomState {
+    int32_t seed, count, bit, plus, out, clockSeed;
+};
+VorlRandomState VorlRandomNow();
+void VorlRandomRestore(const VorlRandomState& state);
+
 // ---- file-level state of the framework, shared between its sources ----
 extern int64_t GameStartTime;     // clock base of Mills
 extern int32_t DebugToggle;       // F1 press-edge latch

@@ -20,6 +20,19 @@ static int32_t RandPlus = 0;
 static int32_t RandOut = 0;
 static int32_t RandClockSeed = 0;
 
+VorlRandomState VorlRandomNow() {
+    return {RandSeed, RandCount, RandBit, RandPlus, RandOut, RandClockSeed};
+}
+
+void VorlRandomRestore(const VorlRandomState& state) {
+    RandSeed = state.seed;
+    RandCount = state.count;
+    RandBit = state.bit;
+    RandPlus = state.plus;
+    RandOut = state.out;
+    RandClockSeed = state.clockSeed;
+}
+
 static inline int64_t T(int64_t k) { return static_cast<unsigned char>(RandTable[k & 255]); }
 
 // A true modulo: the result lies in 0..m-1 for negative values too.
