@@ -197,7 +197,7 @@ TEST(BuiltInPacks, AreTheLevelFiles) {
 TEST(BuiltInPacks, HoldPlayableLevelsNamesAndThemes) {
     TempDir dir;
     auto g = NewGame(dir);
-    std::set<int> themes;
+    std::set<int> themes, types;
     for (int p = 0; p < kBuiltInPacks; p++) {
         SCOPED_TRACE("pack " + std::to_string(p));
         const char* packed = g->BuiltInPack(p);
@@ -219,6 +219,7 @@ TEST(BuiltInPacks, HoldPlayableLevelsNamesAndThemes) {
                     int t = g->isAtLev(x, y);
                     starts += t == TileStart;
                     exits += t == TileExit;
+                    types.insert(t);
                     EXPECT_EQ(LevelFileTile(LevelFileChar(t)), t) << "level " << level << " (" << x << ", " << y
                                                                   << ") holds tile " << t << " without rules";
                 }
@@ -234,6 +235,11 @@ TEST(BuiltInPacks, HoldPlayableLevelsNamesAndThemes) {
     for (int t = kFirstTheme; t <= kLastTheme; t++)
         if (!themes.count(t)) missing += " " + std::to_string(t);
     EXPECT_TRUE(missing.empty()) << "themes never used:" << missing;
+    // Every tile type with rules is met in some built-in level.
+    std::string unused;
+    for (int t = 1; t < 64; t++)
+        if (LevelFileTile(LevelFileChar(t)) == t && !types.count(t)) unused += " " + std::to_string(t);
+    EXPECT_TRUE(unused.empty()) << "tile types no built-in level uses:" << unused;
 }
 
 // ---- every level's replay ----
