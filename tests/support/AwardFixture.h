@@ -25,15 +25,11 @@ struct QueuedLine {
     double r = 0, g = 0, b = 0;
 };
 
-struct AwardFixture : ::testing::Test {
+struct AwardFixture : DrawingGameTest {
     static constexpr int kFontSlot = 51;
-    TempDir home;
-    FakeClock clock;
-    std::unique_ptr<MyGame> g = NewGame(home);
 
     void SetUp() override {
-        GameStartTime = clock.Now();
-        PrepareDrawing(*g);
+        DrawingGameTest::SetUp();
         for (int slot : {0, 11, 53, 54, 55}) FillSlot(ASys, slot, 256, 16, 256, 200, 200, 200, 255);
         FillSlot(ASys, kFontSlot, 512, 16, 96, 255, 255, 255, 255);
         ASys.FontImage = kFontSlot;

@@ -3,11 +3,14 @@
 // level-sharing server on the loopback address.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "DrawTestSupport.h"
 #include "MyGame.h"
 #include "TestSupport.h"
 
@@ -29,6 +32,20 @@ inline std::unique_ptr<MyGame> NewGame(const TempDir& home) {
     LevelServerHost = "127.0.0.1";
     return g;
 }
+
+// A fresh game in a temporary home, its clock a fake one started at the
+// game's start, the back end ready to draw: where the screen tests begin.
+// Fixtures built on it call DrawingGameTest::SetUp() first.
+struct DrawingGameTest : ::testing::Test {
+    TempDir home;
+    FakeClock clock;
+    std::unique_ptr<MyGame> g = NewGame(home);
+
+    void SetUp() override {
+        GameStartTime = clock.Now();
+        PrepareDrawing(*g);
+    }
+};
 
 // Pointer 0 at (x, y), its button down or up, as the update samples it.
 inline void PointAt(MyGame& g, float x, float y, bool down) {

@@ -15,15 +15,12 @@ enum MenuTestKey {
     KeyShift = 340, KeyCtrl = 341
 };
 
-struct MenuFixture : ::testing::Test {
-    TempDir home;
-    FakeClock clock;
+struct MenuFixture : DrawingGameTest {
     FakeInput input;
-    std::unique_ptr<MyGame> g = NewGame(home);
 
     void SetUp() override {
+        DrawingGameTest::SetUp();
         GameStartTime = clock.Now() - 100000;
-        PrepareDrawing(*g);
         ASys.ClearKeys();
         g->KeyDefaults();
         g->LoadTo = 0;

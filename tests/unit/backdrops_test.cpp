@@ -15,14 +15,9 @@ struct Drawn {
     double x, y, size;
 };
 
-struct BackdropFixture : ::testing::Test {
-    TempDir home;
-    FakeClock clock;
-    std::unique_ptr<MyGame> g = NewGame(home);
-
+struct BackdropFixture : DrawingGameTest {
     void SetUp() override {
-        GameStartTime = clock.Now();
-        PrepareDrawing(*g);
+        DrawingGameTest::SetUp();
         for (int slot : {50, 53, 54, 56, 60}) FillSlot(ASys, slot, 256, 4, 16, 200, 200, 200, 255);
     }
     // The image records of a slot in the queue, in canvas units.

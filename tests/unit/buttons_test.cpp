@@ -7,14 +7,9 @@
 
 namespace {
 
-struct ButtonFixture : ::testing::Test {
-    TempDir home;
-    FakeClock clock;
-    std::unique_ptr<MyGame> g = NewGame(home);
-
+struct ButtonFixture : DrawingGameTest {
     void SetUp() override {
-        GameStartTime = clock.Now();   // Mills() = 0: the bob is (0, +10)
-        PrepareDrawing(*g);
+        DrawingGameTest::SetUp();   // Mills() = 0: the bob is (0, +10)
         FillSlot(ASys, 60, 384, 6, 36, 255, 255, 255, 255);
         FillSlot(ASys, 57, 384, 6, 36, 255, 255, 255, 255);
         for (float& v : ASys.Keyv) v = 0;

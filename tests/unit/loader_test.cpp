@@ -26,15 +26,11 @@ void Record(int step, const LoaderAction& a) {
 std::vector<int> ModeSteps;
 void RecordMode(int step) { ModeSteps.push_back(step); }
 
-struct LoaderFixture : ::testing::Test {
-    TempDir home;
-    FakeClock clock;
+struct LoaderFixture : DrawingGameTest {
     FakeInput input;
-    std::unique_ptr<MyGame> g = NewGame(home);
 
     void SetUp() override {
-        GameStartTime = clock.Now();
-        PrepareDrawing(*g);
+        DrawingGameTest::SetUp();
         g->LoadTo = 1;
         g->GameMode = ModeMenu;
         input.Focus(true);

@@ -23,15 +23,11 @@ float KeyY(int row) { return 400.0f + 42.0f * static_cast<float>(row); }
 
 enum Screen { PlayerScreen, AuthorScreen, PackScreen };
 
-struct NameFixture : ::testing::Test {
-    TempDir home;
-    FakeClock clock;
-    std::unique_ptr<MyGame> g = NewGame(home);
+struct NameFixture : DrawingGameTest {
     Screen screen = PlayerScreen;
 
     void SetUp() override {
-        GameStartTime = clock.Now();
-        PrepareDrawing(*g);
+        DrawingGameTest::SetUp();
         g->SetDefaultSettings();
         g->KeyDefaults();
         g->KeyboardState = 0;

@@ -10,14 +10,9 @@
 
 namespace {
 
-struct OptionsFixture : ::testing::Test {
-    TempDir home;
-    FakeClock clock;
-    std::unique_ptr<MyGame> g = NewGame(home);
-
+struct OptionsFixture : DrawingGameTest {
     void SetUp() override {
-        GameStartTime = clock.Now();
-        PrepareDrawing(*g);
+        DrawingGameTest::SetUp();
         g->SetDefaultSettings();
         g->KeyDefaults();
         g->MenuPage = PageOptions;

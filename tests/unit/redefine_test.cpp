@@ -11,16 +11,12 @@ namespace {
 
 enum { kSpace = 32, kUp = 265, kDown = 264, kLeft = 263, kRight = 262, kG = 71, kEscape = 256 };
 
-struct RedefineFixture : ::testing::Test {
-    TempDir home;
-    FakeClock clock;
+struct RedefineFixture : DrawingGameTest {
     FakeInput input;
-    std::unique_ptr<MyGame> g = NewGame(home);
     LogCapture log;
 
     void SetUp() override {
-        GameStartTime = clock.Now();
-        PrepareDrawing(*g);
+        DrawingGameTest::SetUp();
         g->SetDefaultSettings();
         g->FlushKeys();
         g->KeyDefaults();
