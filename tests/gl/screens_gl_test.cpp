@@ -116,8 +116,13 @@ TEST_F(Screens, ThePackNameRowScrollsWithItsCursor) {
     for (int i = 0; i < 24; i++) ThisGame.PackText[kDataRow + i] = i < 19 ? name[i] : ' ';
     ThisGame.OptionSelected = 0;
     ThisGame.EnterLevelPackName();
-    Draw("pack_name");
     EXPECT_EQ(ThisGame.OptionSelected, 19);   // just after the text
+    // The second frame shows the row moved left with the cursor.
+    ASys.DrawTo = 0;
+    ThisGame.EnterLevelPackName();
+    Draw("pack_name");
+    const Pixel cursor = At(400 - 220 - 20 * 19 + 40 * 19, 240 + 20);   // the cursor's box, clear of its text
+    EXPECT_GT(cursor.g, cursor.r + 30);
 }
 
 TEST_F(Screens, TheRedefinitionPageDrawsThePadAndTheSelectedTestButton) {

@@ -251,6 +251,28 @@ TEST_F(NameFixture, ButtonsThreeAndFourEscapeAndEnterFinish) {
 
 // ---- fields held to their length ----
 
+// The canvas x of the cursor's box (the one green box of the row) in the
+// frame just drawn; -1 when there is none.
+float CursorBoxX() {
+    for (int i = 0; i < ASys.DrawTo; i++) {
+        const double* r = QueuedRecord(i);
+        if (r[0] == KindRect && r[11] == 0 && r[12] > 0 && r[13] == 0) return static_cast<float>(r[1] + 400);
+    }
+    return -1;
+}
+
+// The first frame draws the boxes with the cursor where the opener put it;
+// the jump past the text shows from the next frame on.
+TEST_F(NameFixture, TheCursorJumpsPastTheTextAfterTheFirstFrameIsDrawn) {
+    SetName("Bob");
+    const float firstBox = 400 - 220;
+    Step();
+    EXPECT_FLOAT_EQ(CursorBoxX(), firstBox);
+    EXPECT_EQ(g->OptionSelected, 3);
+    Step();
+    EXPECT_FLOAT_EQ(CursorBoxX(), firstBox + 3 * 40);
+}
+
 TEST_F(NameFixture, AFullNameOpensWithTheCursorOnItsLastPosition) {
     SetName("ABCDEFGHIJKL");
     for (int s = PlayerName + 6; s < PlayerName + 20; s++) g->Settings[s] = 1234;
