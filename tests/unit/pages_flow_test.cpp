@@ -140,4 +140,25 @@ TEST_F(PagesFlow, EachMouseClickOnARowDoesOneThing) {
     EXPECT_EQ(g->OptionsScroll, -300);   // no press turned into a drag
 }
 
+// The click on the pause menu's options picture opens the page with every
+// latch set: the same press, still held, must not act on the row that lies
+// under the pointer on the page.
+TEST_F(PagesFlow, TheClickThatOpensTheOptionsDoesNothingOnThem) {
+    ASys.offx = 400;
+    ASys.offy = 300;
+    OverscanScaleX = OverscanScaleY = 1;
+    ASys.iFramesSquare[50] = 64;    // the pause menu's pictures: 64 units square
+    g->MenuPage = PageNone;
+    g->PauseChoice = 1;
+    g->PauseSlide = 0;              // the row of pictures in place, at y 472
+    g->OptionSelected = 5;          // "Motion Reduction", lifted to y 472
+    g->OptionsScroll = 472 + 8 - 662;
+    Update();
+
+    Click(580, 472);   // the options picture, at x 600
+    EXPECT_EQ(g->MenuPage, PageOptions);
+    EXPECT_EQ(g->Settings[MotionReductionSetting], 0);
+    EXPECT_EQ(g->OptionSelected, 5);
+}
+
 }  // namespace
