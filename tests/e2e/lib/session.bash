@@ -14,6 +14,9 @@ E2E_DEADLINE=${TORVANE_E2E_DEADLINE:-60}
 # Seconds a screen may take to show the effect of an input before the input
 # is given again (a click or key the game missed).
 E2E_RETRY=5
+# Seconds after F10 before it is pressed again when no picture was written:
+# a busy machine can hold one frame longer than the press lasts.
+E2E_PICTURE_RETRY=2
 
 # The clock in microseconds, and the reading a number of seconds from now.
 now_us() { local t=$EPOCHREALTIME; echo "${t//[!0-9]/}"; }
@@ -127,16 +130,18 @@ first_save_written() { [ -f Settings.sav ] && [ -f Save_575_Torvane_2018.sav ]; 
 # steps.txt of the folder; a failure prints them.
 step() { echo "${SECONDS}s $*" >> "$work/steps.txt"; }
 
-# Holds a key down for about 100 ms, then gives the game time to react.
+# Holds a key down for about 250 ms, then gives the game time to react. The
+# game reads a key's state once a frame, and a busy machine makes frames
+# long: a shorter press can fall between two of them.
 press() {
-    hold_key "$1"
+    hold_key "$1" 0.25
     sleep 0.4
 }
 
-# Holds a key down for about 100 ms, in one call of xdotool. A key that
-# quits the program leaves no window for its release.
-hold_key() {
-    xdotool keydown --window "$wid" "$1" sleep 0.1 keyup --window "$wid" "$1" 2>/dev/null
+# Holds a key down for the given seconds (100 ms when not given), in one call
+# of xdotool. A key that quits the program leaves no window for its release.
+hold_key() { # key [seconds]
+    xdotool keydown --window "$wid" "$1" sleep "${2:-0.1}" keyup --window "$wid" "$1" 2>/dev/null
 }
 
 # Takes a screenshot with F10 and prints its file name once it is written
@@ -162,12 +167,12 @@ region() { "$pngstat" "$@" | cut -d' ' -f3-6; }
 holds() { awk "BEGIN { exit !($*) }" < /dev/null; }
 
 # A click of the left pointer button at (x, y) of the window: down for about
-# 150 ms, then up, then time for the game to see it up before the next one.
+# 250 ms, then up, then time for the game to see it up before the next one.
 # The game reads the button's state once a frame, and a busy machine makes
 # frames long: a shorter click can fall between two of them.
 click() {
     xdotool mousemove --window "$wid" "$1" "$2" sleep 0.05 \
-        mousedown --window "$wid" 1 sleep 0.15 mouseup --window "$wid" 1
+        mousedown --window "$wid" 1 sleep 0.25 mouseup --window "$wid" 1
     sleep 0.2
 }
 
@@ -187,15 +192,18 @@ drag_across() { # x0 x1 y step
 }
 
 # Takes a screenshot with F10 and renames it "<name>.png" once the program has
-# written it whole; prints that name. Each picture is logged before it is
-# written (a held F10 writes one on every frame): the last one logged is
-# awaited until it decodes. Renamed, a picture never waits for a new second
-# in the program's name for the next one.
+# written it whole; prints that name. F10 is pressed again while no picture
+# is logged. Each picture is logged before it is written (a held F10 writes
+# one on every frame): the last one logged is awaited until it decodes.
+# Renamed, a picture never waits for a new second in the program's name for
+# the next one.
 snap() {
-    local pictures file
+    local pictures file end
     pictures=$(grep -c "Saving Image" out.txt)
-    hold_key F10
-    await "$E2E_DEADLINE" pictures_logged_beyond "$pictures" || return 1
+    end=$(deadline_in "$E2E_DEADLINE")
+    until hold_key F10; await "$E2E_PICTURE_RETRY" pictures_logged_beyond "$pictures"; do
+        before "$end" || return 1
+    done
     file=$(grep "Saving Image" out.txt | tail -1 | sed 's/.* to //')
     [ -n "$file" ] && await "$E2E_DEADLINE" "$pngstat" "$file" > /dev/null 2>&1 || return 1
     step "screenshot $1"
