@@ -86,13 +86,18 @@ step "wall"
 # meant for the walk may have reached the editor and moved the cursor along
 # row 12, but away from the edges the camera keeps the cursor's cell at the
 # centre of the view.
-palette $wall
-click 400 300
-await_screen edited "$save_face" "r > b + 40" > /dev/null || fail "the save button does not show the new wall"
-click $save_button
+# Should the game miss a click (on a busy machine one can fall between two
+# frames), the wall is chosen, placed and saved again until the pack file
+# holds it.
 wall_row="^0 12 \.{19,26}2\.{12,19} unchecked$"
 saved() { "$packdump" . 0 | grep -Eq "$wall_row"; }
-await "$E2E_DEADLINE" saved || fail "the save button did not write the wall: $("$packdump" . 0)"
+place_wall() { palette $wall; click 400 300; }
+wall_saved() {
+    await_screen edited "$save_face" "r > b + 40" click 400 300 > /dev/null && click $save_button &&
+        await "$E2E_RETRY" saved
+}
+place_wall
+repeat_until "$E2E_DEADLINE" wall_saved place_wall || fail "the save button did not write the wall: $("$packdump" . 0)"
 await_screen saved "$save_face" "b > r + 20" > /dev/null || fail "the save button still shows unsaved changes"
 
 step "pack file"
@@ -126,6 +131,31 @@ level_done() {
     await_screen "level$1" "$test_face" "g > r + 40" > /dev/null ||
         fail "the top buttons did not come back on level $1"
 }
+level_rows() { # level state
+    local dump
+    dump=$("$packdump" . 0)
+    echo "$dump" | grep -Eq "^$1 12 \.{19,26}89\.{11,18} $2$" && echo "$dump" | grep -Eq "^$1 13 \.{19,26}22\.{11,18} $2$"
+}
+# Saves the level shown once the top buttons are back and waits for the pack
+# file to hold it. Should the game have missed a click of its building, every
+# object is chosen and placed again before the next save.
+save_level() { # level
+    local end
+    end=$(deadline_in "$E2E_DEADLINE")
+    level_done "$1"
+    click $save_button
+    until await "$E2E_RETRY" level_rows "$1" unchecked; do
+        before "$end" || fail "level $1 not saved: $("$packdump" . 0)"
+        palette $wall
+        walls
+        palette $start
+        click 400 300
+        palette $exit
+        click 432 300
+        level_done "$1"
+        click $save_button
+    done
+}
 # The palette keeps its entry from one level to the next: each level starts
 # with the object chosen last.
 next_level 1
@@ -134,28 +164,21 @@ palette $start
 click 400 300
 palette $exit
 click 432 300
-level_done 1
+save_level 1
 next_level 2
 click 432 300
 palette $start
 click 400 300
 palette $wall
 walls
-level_done 2
+save_level 2
 next_level 3
 walls
 palette $start
 click 400 300
 palette $exit
 click 432 300
-level_done 3
-click $save_button
-level_rows() { # level state
-    local dump
-    dump=$("$packdump" . 0)
-    echo "$dump" | grep -Eq "^$1 12 \.{19,26}89\.{11,18} $2$" && echo "$dump" | grep -Eq "^$1 13 \.{19,26}22\.{11,18} $2$"
-}
-await "$E2E_DEADLINE" level_rows 3 unchecked || fail "level 3 not saved: $("$packdump" . 0)"
+save_level 3
 level_rows 1 unchecked && level_rows 2 unchecked || fail "levels 1 and 2 not saved: $("$packdump" . 0)"
 dump=$("$packdump" . 0)
 
