@@ -258,6 +258,9 @@ public:
     int MouseIn_Radius(float x, float y, float r);
     void BumpCursor();
     int Button(int slot, float x, float y, int frame);
+    // As Button, but whether a pointer is over the square, down or not: a
+    // screen that reads the buttons from its own sample of them asks this.
+    int ButtonOver(int slot, float x, float y, int frame);
 
     // ---- title, keyword, scrambler (scramble.cpp) ----
     void SetTitle(const std::string& title);

@@ -185,13 +185,17 @@ int VorlCore::MouseIn_Radius(float x, float y, float r) {
 
 void VorlCore::BumpCursor() { ASys.BumpCursorSys(); }
 
-int VorlCore::Button(int slot, float x, float y, int frame) {
+int VorlCore::ButtonOver(int slot, float x, float y, int frame) {
     if (slot < 0 || slot > 99) return 0;
     DrawImg(slot, x, y, frame);
     // The draw size is kept divided by ViewScale; the button's side is the
     // sprite edge times the size as the game set it.
     float side = static_cast<float>(ASys.iFramesSquare[slot]) * ASys.DrawSet[DS_SizeX] * ViewScale;
-    int r = MouseIn_Centered(x, y, side, side);
+    return MouseIn_Centered(x, y, side, side);
+}
+
+int VorlCore::Button(int slot, float x, float y, int frame) {
+    int r = ButtonOver(slot, x, y, frame);
     if (r > 0 && ASys.Touch[r - 1][PointerDown] == 0.0f) return 0;
     return r;
 }

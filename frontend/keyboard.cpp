@@ -111,7 +111,8 @@ void MyGame::KeyboardMoves() {
     for (int dir = 0; dir < 4; dir++) {
         if (held[dir] > kPress && KeyLatch[kMoveLatch] == 0) {
             KeyLatch[kMoveLatch] = 1;
-            KeyboardRow = WrapKeyboardRow(KeyboardRow + stepRow[dir]);
+            // A row moved past an end wraps at the start of the next frame.
+            KeyboardRow += stepRow[dir];
             KeyboardCol += stepCol[dir];
             PlaySFX(99);
         }
@@ -141,7 +142,9 @@ int MyGame::OnscreenKeyboard() {
     ResetDraw();
     KeyboardRow = WrapKeyboardRow(KeyboardRow);
     KeyboardMoves();
-    KeyboardCol = WrapKeyboardColumn(KeyboardRow, KeyboardCol);
+    // Until the row wraps no key is selected, and the column waits with it.
+    const bool rowShown = KeyboardRow >= 0 && KeyboardRow < kKeyboardRows;
+    if (rowShown) KeyboardCol = WrapKeyboardColumn(KeyboardRow, KeyboardCol);
 
     KeyboardKey keys[kKeys];
     LayOutKeys(layout, ScreenW, ScreenH, keys);

@@ -97,8 +97,10 @@ void MyGame::MenuLeaveControls() {
     SetSize(kBackButtonDrawSize);
 }
 
+// Read from the update's sample of the button alone, as the other buttons of
+// the menu are: a press seen by a single poll still counts.
 void MyGame::GridBackButton() {
-    if (Button(kBackButtonImage, kBackButtonAt, kBackButtonAt, 0) == 0) return;
+    if (ButtonOver(kBackButtonImage, kBackButtonAt, kBackButtonAt, 0) == 0) return;
     if (MouseDownAll == 0 || TouchLatch[kPointerLatch] != 0) return;
     LockKeys();
     MenuStage = 0;

@@ -87,10 +87,10 @@ void MyGame::RunNameScreen(const NameScreen& screen, bool forPack) {
     ResetDraw();
 
     const int code = OnscreenKeyboard();
-    // Just after a fresh start the cursor moves past the text already there;
-    // the boxes are drawn with it in its place from the first frame on.
-    if (KeyboardState == KeyboardStarted) OptionSelected = CursorAfterText(screen.field, n);
     DrawNameBoxes(screen.field, n, screen.field == FieldPackName);
+    // Just after a fresh start the cursor moves past the text already there;
+    // the first frame still shows it where the opener put it.
+    if (KeyboardState == KeyboardStarted) OptionSelected = CursorAfterText(screen.field, n);
     ApplyNameKey(screen.field, n, code);
     KeyboardState = KeyboardRunning;
     if (NameDonePressed(code)) FinishNameScreen(forPack);

@@ -129,7 +129,7 @@ void MyGame::OptionsKeys() {
 // latch 1) never drags; while a drag runs (press latch -1) no row reacts.
 void MyGame::OptionsPointer() {
     for (int i = 0; i < 10; i++)
-        if (!MouseDown(i)) TouchLatch[1 + i] = 0;
+        if (!PagePointerDown(i)) TouchLatch[1 + i] = 0;
     if (!MouseDownAll) return;
     if (KeyLatch[kPressLatch] != 0 && KeyLatch[kPressLatch] != kDragging) return;
     int pointerY = static_cast<int>(MouseY());
@@ -149,6 +149,13 @@ void MyGame::AddOptionLabel(const std::string& text) {
     }
     OptionsLayoutY += kLabelPitch;
 }
+
+// Whether pointer i is down, read the same way all through the page: the
+// mouse (pointer 0) by the update's sample, taken before the poll. Its own
+// record is already the poll's, one update ahead in a new press: a row that
+// took the press from the record while its latch let go by the sample would
+// be selected and act in the same click.
+bool MyGame::PagePointerDown(int i) { return i == 0 ? MouseDownAll != 0 : MouseDown(i) != 0; }
 
 bool MyGame::RowOnScreen(float y) { return y >= -(kDrawMargin - 1) && y < ScreenH + kDrawMargin; }
 
@@ -176,7 +183,7 @@ MyGame::OptionRowPlace MyGame::BeginOptionRow(int icon, const std::string& label
         grow = kLiftGrow;
         brightness = 0.35f;
     }
-    row.pressed = TouchDown() && MouseIn_Centered(row.x, row.y, kRowW, kRowH);
+    row.pressed = PagePointerDown(0) && MouseIn_Centered(row.x, row.y, kRowW, kRowH);
     const float hue = static_cast<float>(OptionsLayoutY);
     InkRot(hue);
     SetAlpha(0.5f);

@@ -76,10 +76,14 @@ static int WrappedPauseChoice(int choice) {
 
 // Draws one picture of the row and tells whether it is activated: by the
 // pointer held over it with the pointer latch free, or by a key when selected.
+// The button is read from the update's sample, as the latch is let go by it
+// and as the options page reads it: a press taken a poll earlier would carry
+// on into that page, past the latches set when it opens.
 int MyGame::PauseButton(float x, float y, int frame, int choice, int keyActivation) {
     const bool selected = PauseChoice == choice;
     SetSize(selected ? kSelectedDrawSize : 1.0f);
-    const bool pointer = Button(kIconsImage, x, y, frame) > 0 && TouchLatch[kPointerLatch] == 0;
+    const bool pointer =
+        ButtonOver(kIconsImage, x, y, frame) > 0 && MouseDownAll != 0 && TouchLatch[kPointerLatch] == 0;
     return pointer || (selected && keyActivation) ? 1 : 0;
 }
 

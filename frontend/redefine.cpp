@@ -189,7 +189,8 @@ void MyGame::RedefNavigate(int item) {
         else if (button1) RedefChoose(item);
         if (up || down || left || right || button1) KeyLatch[kNavLatch] = 1;
     }
-    if (MenuPage == PageRedefineKeys) DrawRedefButtons(item);
+    // Drawn also in the update that chose Save: the page shows whole to the end.
+    DrawRedefButtons(item);
 }
 
 void MyGame::RedefChoose(int item) {

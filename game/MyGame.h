@@ -545,6 +545,7 @@ public:
                         const std::string& caption1);
     int AddLinearOption(int setting, int icon, const std::string& label, int max);
     bool RowOnScreen(float y);
+    bool PagePointerDown(int i);
     OptionRowPlace BeginOptionRow(int icon, const std::string& label);
     void ClickToSelect(const OptionRowPlace& row);
     void EndOptionRow();

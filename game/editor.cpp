@@ -174,6 +174,9 @@ void MyGame::EditorTopButtons() {
 
     DrawImg(kButtonSheet, 50, kBarY, FaceSaved + (LevelEdited == 1 ? 1 : 0));
     if (LevelEdited == 1 && EditorClick(50, kBarY, kButtonSize, kButtonSize)) {
+        // One click, one save: a save that fails leaves the button lit, and
+        // without the latch a held button would try again every update.
+        TouchLatch[ClickLatch] = 1;
         SaveMine();
         PlaySFX(SoundConfirm);
         EditorToolsOpen = 0;

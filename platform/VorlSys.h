@@ -289,12 +289,12 @@ void MakeBlurCopy(int slot);
 // Largest texture edge the renderer accepts; queried once a GL context exists.
 extern int32_t MaxTextureEdge;
 
-// HTTP (http.cpp). The level-sharing server listens on HttpPort (80); the
-// whole exchange ends after HttpDeadlineMs even while bytes keep arriving, and
-// a reply body is kept up to kHttpBodyCap bytes. Tests point the client at a
-// loopback server on another port and lower the deadline; the game leaves them.
+// HTTP (http.cpp). The level-sharing server listens on HttpPort (80); an
+// exchange ends twice NETWORK_TIMEOUT after its connect began even while
+// bytes keep arriving, and a reply body is kept up to kHttpBodyCap bytes.
+// Tests point the client at a loopback server on another port and shorten
+// NETWORK_TIMEOUT; the game leaves the port.
 extern int32_t HttpPort;
-extern int32_t HttpDeadlineMs;
 constexpr int32_t kHttpBodyCap = 1 << 20;
 constexpr int32_t kWebBufferBytes = 10000;
 // Pixel buffers, grab, screenshots (pixels.cpp). The grab and the screenshot

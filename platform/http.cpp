@@ -18,7 +18,6 @@
 #include <cstring>
 
 int32_t HttpPort = 80;
-int32_t HttpDeadlineMs = 30000;
 
 // The reply envelope's markers: "[-", CR, LF, the word, "-]".
 static const char kDataMarker[] = "[-\r\nData-]";
@@ -141,8 +140,12 @@ int64_t TimeoutMs() {
 
 using Clock = std::chrono::steady_clock;
 
-Clock::time_point DeadlineFromNow() {
-    return Clock::now() + std::chrono::milliseconds(HttpDeadlineMs);
+// One exchange, from the connect on, lasts at most one time-out to connect
+// and one for the reply: a server that drips a byte just inside every
+// receive time-out holds the game no longer than one that connects slowly
+// and then falls silent. Name resolution comes before and has no time-out.
+Clock::time_point ExchangeDeadline() {
+    return Clock::now() + std::chrono::milliseconds(2 * TimeoutMs());
 }
 
 int64_t MsLeft(Clock::time_point deadline) {
@@ -158,21 +161,20 @@ sockaddr_in ServerAddress(in_addr ip) {
     return addr;
 }
 
-// Non-blocking connect with a wait of NETWORK_TIMEOUT seconds (never past the
-// deadline). Any error, whether reported at once or after the wait, counts as
-// no connection.
-bool ConnectWithin(int fd, in_addr ip, Clock::time_point deadline) {
+// Non-blocking connect with a wait of NETWORK_TIMEOUT seconds. Any error,
+// whether reported at once or after the wait, counts as no connection.
+bool ConnectWithin(int fd, in_addr ip) {
     sockaddr_in addr = ServerAddress(ip);
     SetBlocking(fd, false);
     int r = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     if (r == 0) return true;
     if (errno != EINPROGRESS) return false;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(TimeoutMs());
     pollfd p = {fd, POLLOUT, 0};
     int ready;
     do {
-        int64_t left = MsLeft(deadline);
-        int64_t waitMs = TimeoutMs() < left ? TimeoutMs() : left;
-        ready = waitMs > 0 ? poll(&p, 1, static_cast<int>(waitMs)) : 0;
+        const int64_t left = MsLeft(deadline);
+        ready = left > 0 ? poll(&p, 1, static_cast<int>(left)) : 0;
     } while (ready < 0 && errno == EINTR);
     if (ready <= 0) return false;
     int err = 0;
@@ -234,7 +236,6 @@ int32_t VorlSys::URLData(const std::string& host, const std::string& path) {
         return 0;
     }
     const std::string request = BuildRequest(host, path);
-    const Clock::time_point deadline = DeadlineFromNow();
     // POSIX sockets need no start-up of the socket interface.
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return 0;
@@ -245,7 +246,8 @@ int32_t VorlSys::URLData(const std::string& host, const std::string& path) {
         close(fd);
         return 0;
     }
-    if (!ConnectWithin(fd, ip, deadline)) {
+    const Clock::time_point deadline = ExchangeDeadline();
+    if (!ConnectWithin(fd, ip)) {
         VorlPrint("\n-=Unable to Connect=-\n\n");
         close(fd);
         return 0;
@@ -266,7 +268,6 @@ int32_t VorlSys::URLData(const std::string& host, const std::string& path) {
 void VorlSys::URLDataOld(const std::string& host, const std::string& path) {
     if (!SafeRequestText(host) || !SafeRequestText(path)) return;
     const std::string request = BuildRequest(host, path);
-    const Clock::time_point deadline = DeadlineFromNow();
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return;
     SetSocketTimeout(fd, SO_RCVTIMEO, 5000);
@@ -276,6 +277,7 @@ void VorlSys::URLDataOld(const std::string& host, const std::string& path) {
         close(fd);
         return;
     }
+    const Clock::time_point deadline = ExchangeDeadline();
     sockaddr_in addr = ServerAddress(ip);
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || !SendAll(fd, request)) {
         close(fd);

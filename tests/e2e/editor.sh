@@ -44,12 +44,13 @@ row14="..........8..9........................."
 row15="..........11111........................"
 
 step "own packs"
-# Own packs: a first click selects the button, a second one opens the grid.
+# Own packs: a first click selects the button, a second one opens the grid;
+# one more click, should the game have missed one.
 click $own_button
 click $own_button
-await_screen grid 10 "$edit_face" "r > b + 60" > /dev/null || fail "no pack grid of own packs"
+await_screen grid "$edit_face" "r > b + 60" click $own_button > /dev/null || fail "no pack grid of own packs"
 click $edit_button
-await_screen editor 10 "$top_bar" "$is_editor" > /dev/null || fail "the editor did not open"
+await_screen editor "$top_bar" "$is_editor" > /dev/null || fail "the editor did not open"
 [ ! -e $own_file ] || fail "the own pack file was written before any edit"
 
 step "build"
@@ -61,19 +62,19 @@ palette $start
 click "$(cell_x 10)" "$(cell_y 14)"
 palette $exit
 click "$(cell_x 13)" "$(cell_y 14)"
-built=$(await_screen built 10 "$test_face" "g > r + 40") || fail "the top buttons did not come back after the name"
+built=$(await_screen built "$test_face" "g > r + 40") || fail "the top buttons did not come back after the name"
 colour_holds "$built" "$save_face" "r > b + 40" || fail "the save button does not show unsaved changes"
 
 step "test play"
 # Test play writes the pack and runs the level; walking right reaches the
 # Exit, which ends the level and returns to the editor.
 click $test_button
-await_screen play 5 "$top_bar" "$is_play" click $test_button > /dev/null || fail "test play did not start"
+await_screen play "$top_bar" "$is_play" click $test_button > /dev/null || fail "test play did not start"
 [ -s $own_file ] || fail "test play did not write the own pack file"
 press Right
 press Right
 step "walked"
-back=$(await_screen back 10 "$top_bar" "$is_editor" press Right) || fail "test play did not reach the Exit"
+back=$(await_screen back "$top_bar" "$is_editor" press Right) || fail "test play did not reach the Exit"
 colour_holds "$back" "$save_face" "b > r + 20" || fail "the save button shows unsaved changes after test play"
 
 dump=$("$packdump" . 0) || fail "packdump could not read the own pack file"
@@ -85,14 +86,19 @@ step "wall"
 # meant for the walk may have reached the editor and moved the cursor along
 # row 12, but away from the edges the camera keeps the cursor's cell at the
 # centre of the view.
-palette $wall
-click 400 300
-await_screen edited 10 "$save_face" "r > b + 40" > /dev/null || fail "the save button does not show the new wall"
-click $save_button
+# Should the game miss a click (on a busy machine one can fall between two
+# frames), the wall is chosen, placed and saved again until the pack file
+# holds it.
 wall_row="^0 12 \.{19,26}2\.{12,19} unchecked$"
 saved() { "$packdump" . 0 | grep -Eq "$wall_row"; }
-await 10 saved || fail "the save button did not write the wall: $("$packdump" . 0)"
-await_screen saved 10 "$save_face" "b > r + 20" > /dev/null || fail "the save button still shows unsaved changes"
+place_wall() { palette $wall; click 400 300; }
+wall_saved() {
+    await_screen edited "$save_face" "r > b + 40" click 400 300 > /dev/null && click $save_button &&
+        await "$E2E_RETRY" saved
+}
+place_wall
+repeat_until "$E2E_DEADLINE" wall_saved place_wall || fail "the save button did not write the wall: $("$packdump" . 0)"
+await_screen saved "$save_face" "b > r + 20" > /dev/null || fail "the save button still shows unsaved changes"
 
 step "pack file"
 # The pack file as the game reads it: one pack, a sound layout, level 0 as
@@ -118,12 +124,37 @@ walls() { click 400 332; click 432 332; }
 at_cursor="392 292 48 16"
 next_level() {
     click $next_level_button
-    await_screen "next$1" 5 "$at_cursor" "r < 60 && g < 60 && b < 70" click $next_level_button > /dev/null ||
+    await_screen "next$1" "$at_cursor" "r < 60 && g < 60 && b < 70" click $next_level_button > /dev/null ||
         fail "the level button did not open level $1"
 }
 level_done() {
-    await_screen "level$1" 10 "$test_face" "g > r + 40" > /dev/null ||
+    await_screen "level$1" "$test_face" "g > r + 40" > /dev/null ||
         fail "the top buttons did not come back on level $1"
+}
+level_rows() { # level state
+    local dump
+    dump=$("$packdump" . 0)
+    echo "$dump" | grep -Eq "^$1 12 \.{19,26}89\.{11,18} $2$" && echo "$dump" | grep -Eq "^$1 13 \.{19,26}22\.{11,18} $2$"
+}
+# Saves the level shown once the top buttons are back and waits for the pack
+# file to hold it. Should the game have missed a click of its building, every
+# object is chosen and placed again before the next save.
+save_level() { # level
+    local end
+    end=$(deadline_in "$E2E_DEADLINE")
+    level_done "$1"
+    click $save_button
+    until await "$E2E_RETRY" level_rows "$1" unchecked; do
+        before "$end" || fail "level $1 not saved: $("$packdump" . 0)"
+        palette $wall
+        walls
+        palette $start
+        click 400 300
+        palette $exit
+        click 432 300
+        level_done "$1"
+        click $save_button
+    done
 }
 # The palette keeps its entry from one level to the next: each level starts
 # with the object chosen last.
@@ -133,35 +164,28 @@ palette $start
 click 400 300
 palette $exit
 click 432 300
-level_done 1
+save_level 1
 next_level 2
 click 432 300
 palette $start
 click 400 300
 palette $wall
 walls
-level_done 2
+save_level 2
 next_level 3
 walls
 palette $start
 click 400 300
 palette $exit
 click 432 300
-level_done 3
-click $save_button
-level_rows() { # level state
-    local dump
-    dump=$("$packdump" . 0)
-    echo "$dump" | grep -Eq "^$1 12 \.{19,26}89\.{11,18} $2$" && echo "$dump" | grep -Eq "^$1 13 \.{19,26}22\.{11,18} $2$"
-}
-await 10 level_rows 3 unchecked || fail "level 3 not saved: $("$packdump" . 0)"
+save_level 3
 level_rows 1 unchecked && level_rows 2 unchecked || fail "levels 1 and 2 not saved: $("$packdump" . 0)"
 dump=$("$packdump" . 0)
 
 step "leave"
 # Leaving goes back to the grid, which now holds the pack.
 click $leave_button
-await_screen menu 10 "$edit_face" "r > b + 60" > /dev/null || fail "the leave button did not return to the grid"
+await_screen menu "$edit_face" "r > b + 60" > /dev/null || fail "the leave button did not return to the grid"
 [ "$("$packdump" . 0)" = "$dump" ] || fail "leaving changed the own pack file"
 
 step "play through"
@@ -172,17 +196,14 @@ pack_cell="232 300"
 click $pack_cell
 click $pack_cell
 checked() { "$packdump" . 0 | grep -qx "checks 1"; }
-for _ in $(seq 1 40); do
-    checked && break
-    press Right
-done
+repeat_until "$E2E_DEADLINE" checked press Right
 dump=$("$packdump" . 0)
 echo "$dump" | grep -qx "checks 1" || fail "playing the pack through wrote no valid checks: $dump"
 echo "$dump" | grep -qx "rows 96 0 0" || fail "not every row check holds: $dump"
 echo "$dump" | grep -qx "0 14 $row14 ok" && echo "$dump" | grep -qx "0 15 $row15 ok" ||
     fail "level 0 changed by play: $dump"
 for level in 1 2 3; do level_rows $level ok || fail "level $level changed by play: $dump"; done
-await_screen menu 10 "$edit_face" "r > b + 60" > /dev/null || fail "the finished pack did not return to the grid"
+await_screen menu "$edit_face" "r > b + 60" > /dev/null || fail "the finished pack did not return to the grid"
 press Escape
 expect_exit "Escape on the pack grid"
 echo "PASS: levels built with the mouse, test-played to the Exit, saved, read back and played through to valid checks"

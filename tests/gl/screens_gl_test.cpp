@@ -116,8 +116,11 @@ TEST_F(Screens, ThePackNameRowScrollsWithItsCursor) {
     for (int i = 0; i < 24; i++) ThisGame.PackText[kDataRow + i] = i < 19 ? name[i] : ' ';
     ThisGame.OptionSelected = 0;
     ThisGame.EnterLevelPackName();
-    Draw("pack_name");
     EXPECT_EQ(ThisGame.OptionSelected, 19);   // just after the text
+    // The second frame shows the row moved left with the cursor.
+    ASys.DrawTo = 0;
+    ThisGame.EnterLevelPackName();
+    Draw("pack_name");
 }
 
 TEST_F(Screens, TheRedefinitionPageDrawsThePadAndTheSelectedTestButton) {

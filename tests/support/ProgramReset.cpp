@@ -88,7 +88,6 @@ void RememberProgramStart() {
     Keep(ImageBlurVersion);
     Keep(MaxTextureEdge);
     Keep(HttpPort);
-    Keep(HttpDeadlineMs);
     Keep(FrameReader);
     Keep(ShownFrameInBackBuffer);
     Keep(Wireframe);

@@ -205,6 +205,27 @@ TEST_F(Editor, ASaveThatCannotWriteStaysUnsaved) {
     EXPECT_EQ(g.LevelEdited, 1);
 }
 
+// A disk that refuses the pack: the button stays lit, and each click tries
+// once, however long the button is held.
+TEST_F(Editor, EachClickOnTheSaveButtonTriesOneSave) {
+    snprintf(g.home, sizeof g.home, "%s", "/nonexistent/folder/for/the/editor");
+    g.PutLev(3, 3, TileWall);
+    LogCapture log;
+    auto tries = [&log] {
+        int n = 0;
+        for (const std::string& line : log.lines()) n += line.find("Own pack not saved") != std::string::npos;
+        return n;
+    };
+    PointAt(g, 50, 16, true);
+    Step(10);
+    EXPECT_EQ(tries(), 1);
+    EXPECT_EQ(g.LevelEdited, 1);
+    PointAt(g, 50, 16, false);
+    Step();
+    Click(50, 16);
+    EXPECT_EQ(tries(), 2);
+}
+
 TEST_F(Editor, TestPlayWritesThePackAndStartsPlay) {
     g.PutLev(4, 4, TileStart);
     PointAt(g, 16, 16, true);

@@ -85,7 +85,6 @@ protected:
     }
     void TearDown() override {
         HttpPort = 80;
-        HttpDeadlineMs = 30000;
         NETWORK_TIMEOUT = 7;
     }
     LoopbackServer server;
@@ -235,18 +234,25 @@ TEST_F(Http, SilentServerEndsAfterTheReceiveTimeOutWithTheBodySoFar) {
     EXPECT_EQ(log.text(), "");
 }
 
-TEST_F(Http, SlowDripIsCutAtTheOverallDeadline) {
-    HttpDeadlineMs = 300;
+// A server that drips bytes, never silent for a receive time-out, holds the
+// exchange for one time-out to connect and one for the reply, no longer:
+// 2 seconds here, 14 with the game's time-out of 7.
+TEST_F(Http, ASlowDripIsCutAtTwiceTheTimeOut) {
+    NETWORK_TIMEOUT = 1;
+    const int dripMs = 5;
     LoopbackReply reply;
     const std::string body(5000, 'd');
     reply.bytes = kDataMark + body + kEndMark;
-    reply.dripMs = 5;   // 25 seconds for the whole reply; never silent for a receive time-out
+    reply.dripMs = dripMs;   // 25 seconds for the whole reply
     server.Answer(reply);
-    LogCapture log;
     EXPECT_EQ(ASys.URLData(kHost, "x"), 1);
-    EXPECT_LT(ASys.URLGrabbed.size(), body.size());
+    // The server begins after the client and waits at least dripMs before
+    // each byte, so 2 seconds see at most this many of them: a busy machine
+    // only makes fewer.
+    const size_t mostBytes = 2000 / dripMs + 1;
+    EXPECT_LE(ASys.URLGrabbed.size(), mostBytes - kDataMark.size());
+    EXPECT_GT(ASys.URLGrabbed.size(), 0u);
     EXPECT_EQ(ASys.URLGrabbed, body.substr(0, ASys.URLGrabbed.size()));
-    EXPECT_TRUE(log.contains("deadline")) << log.text();
 }
 
 TEST_F(Http, BodyIsCappedAtOneMebibyte) {
@@ -290,16 +296,6 @@ TEST_F(Http, ConnectionNotMadeInTimeFailsWithTheConnectLine) {
     EXPECT_EQ(ASys.URLData(kHost, "x"), 0);
     EXPECT_EQ(log.text(), "\n-=Unable to Connect=-\n\n");
     EXPECT_EQ(ASys.URLGrabbed, "previous");
-}
-
-TEST_F(Http, DeadlineAlsoBoundsTheConnectWait) {
-    UnansweredPort stuck;
-    ASSERT_GT(stuck.port(), 0);
-    HttpPort = stuck.port();
-    HttpDeadlineMs = 200;   // well below the 7-second connect wait
-    LogCapture log;
-    EXPECT_EQ(ASys.URLData(kHost, "x"), 0);
-    EXPECT_EQ(log.text(), "\n-=Unable to Connect=-\n\n");
 }
 
 TEST_F(Http, UnresolvableHostFailsWithoutPrinting) {

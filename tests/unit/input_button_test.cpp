@@ -50,6 +50,18 @@ TEST_F(ImageButton, HitsASquareOfTheSpriteEdgeTimesTheDrawSize) {
     EXPECT_EQ(Queued(), 9);
 }
 
+// ButtonOver tests the same square and draws the same, whatever the buttons.
+TEST_F(ImageButton, ButtonOverIgnoresWhetherThePointerIsDown) {
+    for (bool down : {true, false}) {
+        Pointer(332, 232, down);
+        EXPECT_EQ(g.ButtonOver(7, 300, 200, 0), 1);
+        Pointer(333, 200, down);
+        EXPECT_EQ(g.ButtonOver(7, 300, 200, 0), 0);
+    }
+    EXPECT_EQ(g.ButtonOver(100, 300, 200, 0), 0);
+    EXPECT_EQ(Queued(), 4);
+}
+
 TEST_F(ImageButton, UnloadedSlotTestsASquareOfSideZero) {
     Pointer(300, 200, true);
     EXPECT_EQ(g.Button(3, 300, 200, 0), 1);

@@ -148,6 +148,39 @@ TEST_F(NameFixture, KeyboardSelectionWrapsRowsAndColumns) {
     }
 }
 
+// Keys drawn in the selected colours in the frame just drawn.
+int SelectedKeysDrawn() {
+    int n = 0;
+    for (int i = 0; i < ASys.DrawTo; i++) {
+        const double* r = QueuedRecord(i);
+        n += r[0] == KindRect && r[11] == 160 && r[12] == 200 && r[13] == 255;
+    }
+    return n;
+}
+
+// A move off the top or bottom row leaves no key selected in its own frame;
+// the row wraps at the start of the next one.
+TEST_F(NameFixture, ARowMovedPastAnEndIsSelectedOnTheNextFrame) {
+    const MoveCase table[] = {
+        {0, 3, 0, 4, 3},   // up from "4" gives SPACE
+        {4, 4, 2, 0, 4},   // down from "<" gives "5"
+    };
+    Open();
+    for (const MoveCase& c : table) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col << " by " << c.control);
+        g->KeyboardRow = c.row;
+        g->KeyboardCol = c.col;
+        ASys.Keyv[c.control] = 1;
+        Step();
+        EXPECT_EQ(SelectedKeysDrawn(), 0);
+        ASys.Keyv[c.control] = 0;
+        Step();
+        EXPECT_EQ(SelectedKeysDrawn(), 1);
+        EXPECT_EQ(g->KeyboardRow, c.toRow);
+        EXPECT_EQ(g->KeyboardCol, c.toCol);
+    }
+}
+
 TEST_F(NameFixture, AHeldDirectionMovesTheSelectionOnce) {
     Open();
     ASys.Keyv[3] = 1;
@@ -250,6 +283,28 @@ TEST_F(NameFixture, ButtonsThreeAndFourEscapeAndEnterFinish) {
 }
 
 // ---- fields held to their length ----
+
+// The canvas x of the cursor's box (the one green box of the row) in the
+// frame just drawn; -1 when there is none.
+float CursorBoxX() {
+    for (int i = 0; i < ASys.DrawTo; i++) {
+        const double* r = QueuedRecord(i);
+        if (r[0] == KindRect && r[11] == 0 && r[12] > 0 && r[13] == 0) return static_cast<float>(r[1] + 400);
+    }
+    return -1;
+}
+
+// The first frame draws the boxes with the cursor where the opener put it;
+// the jump past the text shows from the next frame on.
+TEST_F(NameFixture, TheCursorJumpsPastTheTextAfterTheFirstFrameIsDrawn) {
+    SetName("Bob");
+    const float firstBox = 400 - 220;
+    Step();
+    EXPECT_FLOAT_EQ(CursorBoxX(), firstBox);
+    EXPECT_EQ(g->OptionSelected, 3);
+    Step();
+    EXPECT_FLOAT_EQ(CursorBoxX(), firstBox + 3 * 40);
+}
 
 TEST_F(NameFixture, AFullNameOpensWithTheCursorOnItsLastPosition) {
     SetName("ABCDEFGHIJKL");

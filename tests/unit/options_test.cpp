@@ -278,6 +278,22 @@ TEST_F(OptionsFixture, AFirstClickSelectsARowAndASecondFlipsIt) {
     EXPECT_EQ(g->Settings[MotionReductionSetting], 1);
 }
 
+// The update samples the button before its poll; the page reads only that
+// sample, whatever the pointer's own record says by then.
+TEST_F(OptionsFixture, RowsReadTheUpdatesSampleOfTheButtonNotItsStateNow) {
+    g->OptionsScroll = -400;   // Motion Reduction (662) at 262
+    g->OptionSelected = 4;
+    Pointer(400, 262, false);
+    ASys.Touch[0][PointerDown] = 1;   // down now, up when sampled
+    Step();
+    EXPECT_EQ(g->OptionSelected, 4);
+    Pointer(400, 262, true);
+    ASys.Touch[0][PointerDown] = 0;   // up now, down when sampled
+    Step();
+    EXPECT_EQ(g->OptionSelected, 5);
+    EXPECT_EQ(g->Settings[MotionReductionSetting], 0);
+}
+
 TEST_F(OptionsFixture, APressOnEmptySpaceDragsTheList) {
     g->OptionSelected = 1;
     g->OptionsScroll = 0;

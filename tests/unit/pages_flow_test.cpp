@@ -1,7 +1,8 @@
-// The overlay pages through the real update, keyboard only: keys held on a
-// fake keyboard reach the pages through the poll and the default bindings.
-// From the options page to the name entry, the redefinition page and back,
-// and the settings file that the way out writes.
+// The overlay pages through the real update: keys held on a fake keyboard
+// reach the pages through the poll and the default bindings, and clicks of a
+// fake mouse through the poll and the update's sample of the button. From the
+// options page to the name entry, the redefinition page and back, and the
+// settings file that the way out writes.
 #include <gtest/gtest.h>
 
 #include "DrawTestSupport.h"
@@ -48,6 +49,15 @@ struct PagesFlow : ::testing::Test {
             input.Key(key, false);
             Update();
         }
+    }
+    // A click of the left button at a canvas position, held for 9 updates
+    // (150 ms) and then let go for 3, as a person clicks.
+    void Click(float x, float y) {
+        input.Cursor(x, y);
+        input.Mouse(0, true);
+        for (int i = 0; i < 9; i++) Update();
+        input.Mouse(0, false);
+        for (int i = 0; i < 3; i++) Update();
     }
     int32_t SettingsFileInt(int index) {
         std::vector<unsigned char> b = ReadBytes(home.file("Settings.sav"));
@@ -99,6 +109,56 @@ TEST_F(PagesFlow, VolumeNameAndABindingChangedByKeysReachTheSettingsFile) {
     EXPECT_EQ(SettingsFileInt(SfxVolumeSetting), 6);
     EXPECT_EQ(SettingsFileInt(PlayerName), g->Int64('c'));
     EXPECT_EQ(SettingsFileInt(100 + 0 * kBindingRows + 63), kG);   // control 0, newest binding
+}
+
+// The update samples the button before it polls, so in the first update of
+// a press the sample still says up while the pointer's own record already
+// says down, and in the first update after it the other way round. Whatever
+// the two say, a first click on a row selects it and the second acts on it.
+TEST_F(PagesFlow, EachMouseClickOnARowDoesOneThing) {
+    ASys.offx = 400;   // the window's pixels are the canvas's units
+    ASys.offy = 300;
+    OverscanScaleX = OverscanScaleY = 1;
+    g->OptionsScroll = -300;   // "Online Name" at y 134, "Motion Reduction" at 362
+    g->OptionSelected = 4;     // "Fullscreen [F11]", at 276: no scrolling
+    Update();
+
+    Click(400, 362);
+    EXPECT_EQ(g->OptionSelected, 5);
+    EXPECT_EQ(g->Settings[MotionReductionSetting], 0);
+    Click(400, 362);
+    EXPECT_EQ(g->Settings[MotionReductionSetting], 1);
+    Click(400, 362);
+    EXPECT_EQ(g->Settings[MotionReductionSetting], 0);
+
+    Click(400, 134);
+    EXPECT_EQ(g->OptionSelected, 3);
+    EXPECT_EQ(g->MenuPage, PageOptions);
+    EXPECT_EQ(g->Settings[MotionReductionSetting], 0);
+    Click(400, 134);
+    EXPECT_EQ(g->MenuPage, PageEnterYourName);
+    EXPECT_EQ(g->OptionsScroll, -300);   // no press turned into a drag
+}
+
+// The click on the pause menu's options picture opens the page with every
+// latch set: the same press, still held, must not act on the row that lies
+// under the pointer on the page.
+TEST_F(PagesFlow, TheClickThatOpensTheOptionsDoesNothingOnThem) {
+    ASys.offx = 400;
+    ASys.offy = 300;
+    OverscanScaleX = OverscanScaleY = 1;
+    ASys.iFramesSquare[50] = 64;    // the pause menu's pictures: 64 units square
+    g->MenuPage = PageNone;
+    g->PauseChoice = 1;
+    g->PauseSlide = 0;              // the row of pictures in place, at y 472
+    g->OptionSelected = 5;          // "Motion Reduction", lifted to y 472
+    g->OptionsScroll = 472 + 8 - 662;
+    Update();
+
+    Click(580, 472);   // the options picture, at x 600
+    EXPECT_EQ(g->MenuPage, PageOptions);
+    EXPECT_EQ(g->Settings[MotionReductionSetting], 0);
+    EXPECT_EQ(g->OptionSelected, 5);
 }
 
 }  // namespace

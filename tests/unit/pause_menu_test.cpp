@@ -127,6 +127,8 @@ TEST_F(PauseMenu, HoldingTheMouseOverAPictureActsAtOnce) {
         FreeLatches();
         input.Cursor(c.x, RowY());
         input.Mouse(0, true);
+        Step();   // the poll sees the press; the update's sample of it is still up
+        EXPECT_EQ(g->Paused, 1);
         Step();
         EXPECT_EQ(g->Paused, c.paused);
         EXPECT_EQ(g->GameMode, c.mode);
@@ -151,7 +153,7 @@ TEST_F(PauseMenu, AMouseHeldWhileThePauseOpensCannotQuitUntilReleased) {
     input.Mouse(0, false);
     Step(2);
     input.Mouse(0, true);
-    Step();
+    Step(2);   // the press reaches the update's sample one update after the poll
     EXPECT_EQ(g->GameMode, ModeLeaveToMenu);
 }
 

@@ -3,6 +3,8 @@
 // the test, and Save.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DrawTestSupport.h"
 #include "FakeInput.h"
 #include "GameFixture.h"
@@ -203,6 +205,13 @@ TEST_F(RedefineFixture, SaveReturnsToTheOptionsAndArmsASave) {
     EXPECT_EQ(g->MenuPage, PageOptions);
     EXPECT_EQ(g->SaveStep, 1);
     EXPECT_EQ(g->KeyLatch[10], 1);   // relatched for the options page
+    // The update that chose Save still drew the Test and Save boxes.
+    int boxes = 0;
+    for (int i = 0; i < ASys.DrawTo; i++) {
+        const double* r = QueuedRecord(i);
+        boxes += r[0] == KindRect && std::fabs(r[3]) == 200 && std::fabs(r[4]) == 32;
+    }
+    EXPECT_EQ(boxes, 2);
 }
 
 TEST_F(RedefineFixture, EscapeDoesNotLeaveThePage) {
