@@ -15,7 +15,6 @@ static const float kBoxRowLeft = 220;   // the first box's centre, left of the s
 static const float kBoxW = 36, kBoxH = 64;
 static const float kPackRowScroll = 20;   // the pack-name row moves left by this per cursor step
 
-enum { kDoneLatch = 11 };
 
 // What a name screen edits and how it looks.
 struct NameScreen {
@@ -133,20 +132,20 @@ void MyGame::ApplyNameKey(NameTarget field, int n, int code) {
     } else if (code == KeyCodeDelete) {
         SetNameFieldCode(field, cursor, 0);
         if (cursor > 0) cursor -= 1;
-        KeyLatch[kDoneLatch] = 1;
-        PlaySFX(98, 0.5f);
+        KeyLatch[LatchNameDone] = 1;
+        PlaySFX(SoundConfirm, 0.5f);
     }
 }
 
 // Button 3 or 4, Escape, Enter, or the keyboard's "enter", once per press.
 bool MyGame::NameDonePressed(int code) {
-    const bool done = Joy(12) > kDone || Joy(13) > kDone || PlayKey(FlagEscape) != 0 ||
+    const bool done = Joy(CtrlButton3) > kDone || Joy(CtrlButton4) > kDone || PlayKey(FlagEscape) != 0 ||
                       PlayKey(FlagEnter) != 0 || code == KeyCodeEnter;
     if (!done) {
-        KeyLatch[kDoneLatch] = 0;
+        KeyLatch[LatchNameDone] = 0;
         return false;
     }
-    return KeyLatch[kDoneLatch] == 0;
+    return KeyLatch[LatchNameDone] == 0;
 }
 
 void MyGame::FinishNameScreen(bool forPack) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "VorlCore.h"
+#include "slots.h"
 
 // ---- modes and screens ----
 
@@ -113,12 +114,6 @@ enum PushPullValue { PushPullNone = 0, PushPullPulling = 1, PushPullPushing = 2 
 
 // Settings ControlMode: how play uses the jump inputs.
 enum ControlScheme { ControlSeparateJumps = 0, ControlFacingJump = 1 };
-
-// The controls play reads (action values of Joy).
-enum PlayControl {
-    CtrlUp = 0, CtrlRight = 1, CtrlDown = 2, CtrlLeft = 3,
-    CtrlGrab = 10, CtrlJumpRight = 11, CtrlJumpLeft = 12, CtrlGiveUp = 13
-};
 
 
 // Sizes of the play field and the pack text.

@@ -16,17 +16,14 @@
 //   resting objects     - blocks ease into their cell, land, tip see-saws,
 //                         ride travellators and fall
 #include "MyGame.h"
+#include "play_timers.h"
 
 #include <cmath>
 #include <cstdlib>
 
-static const float kPlungerSlowTime = 240;    // updates of layer 5 while pressed
-static const float kPlungerQuickTime = 120;
 static const double kPlungerRate = 0.95;      // layer 5 per update of advance
 static const float kTickWindow = 0.5f;        // a plunger tick sounds this near a mark
-static const int kMineFuse = 45;              // updates per fuse stage, plus one
 static const int kChainFuse = 4;              // a mine lit by an explosion
-static const int kCrumbleStage = 8;
 static const int kFlameCycle = 240;           // ticks
 static const int kFlameBurnFirst = 13, kFlameBurnLast = 23;
 static const int kFlameJetLast = 7;           // jet particles during phases 0..7
@@ -38,12 +35,6 @@ static const float kDartStartOffset = 0.9f;   // tiles: at the launcher's edge
 static const int kTravellatorFrameMs = 70;
 static const int kTeleporterFrameMs = 110;
 static const float kQuietExplosion = 0.3f;
-
-// Sound slots of the tile behaviours.
-enum BehaviourSound {
-    SoundBurnt = 6, SoundPlungerTick = 9, SoundDartShot = 14, SoundFlame = 18,
-    SoundLanding = 19, SoundFuseLit = 21, SoundExplosion = 22
-};
 
 static const float kRandomPitch = -1;
 
@@ -165,7 +156,7 @@ void MyGame::Explode(int x, int y) {
     // Only a level still being played ends here: a won level stays won.
     if (near <= 1 && PlayState[LevelOutcome] == OutcomePlaying) {
         PlayState[LevelOutcome] = OutcomeCrushed;
-        PlayState[MoveState] = 6;   // MoveFinished
+        PlayState[MoveState] = MoveFinished;
         Pass.killed = 1;
     }
     SparksAround(*this, x, y, {5, 120, 8, 2, 7});
@@ -216,8 +207,8 @@ void MyGame::FlameRule(int x, int y, int t) {
         for (int d = 1; d <= kFlameReach; d++)
             if (px == x + d * stepX[dir] && py == y + d * stepY[dir] && PlayState[LevelOutcome] == OutcomePlaying) {
                 PlayState[LevelOutcome] = OutcomeCrushed;
-                PlayState[MoveState] = 6;   // MoveFinished
-                FieldSound(SoundBurnt, 1, 1);
+                PlayState[MoveState] = MoveFinished;
+                FieldSound(SoundDeath, 1, 1);
             }
     }
     // A late update's double step may carry the phase past 0: it still sounds.
@@ -344,7 +335,7 @@ void MyGame::RestingObjectRules(int x, int y) {
             Put(x, y + 1, LayerTile, TilePushableMineLit1);
             Put(x, y + 1, LayerResting, 0);
             Put(x, y + 1, LayerCountdown, kMineFuse);
-            FieldSound(SoundFuseLit, 1, 1);
+            FieldSound(SoundFuse, 1, 1);
         }
     }
     const int tile = Whole(Layer(*this, x, y, LayerTile));

@@ -59,8 +59,8 @@ void MyGame::RandomWalks() {
 
 void MyGame::RandomLayout() {
     SeedRnd(Mills());
-    PlaySFX(98, 0.5f);
-    TouchLatch[1] = 1;
+    PlaySFX(SoundConfirm, 0.5f);
+    TouchLatch[LatchPointer] = PointerTaken;
     EditorToolsOpen = 0;
     ClearEditorLevel();
     RandomWalks();

@@ -6,7 +6,6 @@
 static const int kSpareLives = 3;
 static const int kAwardInputDelay = 120;     // updates before the award screen listens
 static const int kLastBuiltInPack = 24;      // its award plays the ending music
-static const int kSoundPackDone = 29;
 static const float kPackDoneVolume = 0.6f;
 static const float kEndingFirstBeat = 20.0f;
 
@@ -61,7 +60,7 @@ void MyGame::PackFinished() {
             break;
         case PackSetBuiltIn:
             if (CurPack == kLastBuiltInPack) PlayMusic("E.ogg");
-            else PlaySFX(kSoundPackDone, 1.0f, kPackDoneVolume);
+            else PlaySFX(SoundPackDone, 1.0f, kPackDoneVolume);
             GameMode = ModeAward;
             EndingStage = 0;
             EndingClock = 0;

@@ -8,21 +8,11 @@
 // and writes at the cell the player had then: a teleport moves him, but the
 // rules after it still act around the cell he stood in.
 #include "MyGame.h"
+#include "play_timers.h"
 
-static const float kPressed = 0.4f;
 static const int kTeleportScanSteps = 1500;   // more than one pass over the grid
-static const float kCrumbleStageUpdates = 8;
-static const float kMineFuseUpdates = 45;
-static const float kSlowPlungerUpdates = 240;
-static const float kQuickPlungerUpdates = 120;
 static const float kHighSpringUpdates = 70, kLowSpringUpdates = 40;
 static const float kHighSpringRows = 5, kLowSpringRows = 3;
-static const int kTileSize = 32;
-
-enum InteractionSound {
-    SoundSphere = 4, SoundDeath = 6, SoundPopUp = 10, SoundSpringHigh = 12, SoundSpringLow = 13,
-    SoundKey = 16, SoundGate = 17, SoundExit = 20, SoundMineLit = 21
-};
 
 void MyGame::TileRules() {
     const int x = PlayerCellX(), y = PlayerCellY();
@@ -33,11 +23,11 @@ void MyGame::TileRules() {
     }
     if (NearType(2) == TileCrumblingFloor) {
         Put(x, y + 1, LayerTile, TileCrumbling3);
-        Put(x, y + 1, LayerCountdown, kCrumbleStageUpdates);
+        Put(x, y + 1, LayerCountdown, kCrumbleStage);
     }
     if (NearType(5) == TileCrumblingFloor && Pad.grab) {
         Put(x, y, LayerTile, TileCrumbling3);
-        Put(x, y, LayerCountdown, kCrumbleStageUpdates);
+        Put(x, y, LayerCountdown, kCrumbleStage);
     }
     LightMinesAround(x, y);
     PickUpKeys(x, y);
@@ -45,8 +35,8 @@ void MyGame::TileRules() {
     if (NearType(2) == TilePushableMine) {
         Put(x, y + 1, LayerTile, TilePushableMineLit1);
         Put(x, y + 1, LayerResting, 0);
-        Put(x, y + 1, LayerCountdown, kMineFuseUpdates);
-        PlaySFX(SoundMineLit, 1);
+        Put(x, y + 1, LayerCountdown, kMineFuse);
+        PlaySFX(SoundFuse, 1);
     }
     PressSwitchOrPlunger(x, y);
     LaunchSpring(x, y);
@@ -82,8 +72,8 @@ void MyGame::LightMinesAround(int x, int y) {
     for (const auto& s : sides) {
         if (NearType(s[0]) != TileMine) continue;
         Put(x + s[1], y + s[2], LayerTile, TileMineLit1);
-        Put(x + s[1], y + s[2], LayerCountdown, kMineFuseUpdates);
-        PlaySFX(SoundMineLit, 1, 0.35f);
+        Put(x + s[1], y + s[2], LayerCountdown, kMineFuse);
+        PlaySFX(SoundFuse, 1, 0.35f);
     }
 }
 
@@ -103,7 +93,7 @@ void MyGame::OpenGates(int x, int y) {
         {2, 0, 1, CtrlDown}, {8, 0, -1, CtrlUp}, {4, -1, 0, CtrlLeft}, {6, 1, 0, CtrlRight}};
     for (int colour = 0; colour < 3; colour++) {
         for (const Side& s : sides) {
-            if (NearType(s.near) != TileGateRed + colour || Joy(s.control) <= kPressed) continue;
+            if (NearType(s.near) != TileGateRed + colour || Joy(s.control) <= kControlPressed) continue;
             if (UseInv(TileKeyRed + colour) != 1) continue;
             Put(x + s.dx, y + s.dy, LayerTile, TileBurst);
             PlaySFX(SoundGate);
@@ -117,8 +107,8 @@ void MyGame::PressSwitchOrPlunger(int x, int y) {
     const int here = NearType(5);
     if ((here == TileSwitchOpen && TogglePhase == 0) || (here == TileSwitchClosed && TogglePhase == 1))
         Put(x, y, LayerState, isAt(x, y, LayerState) + 1);
-    if (here == TilePlungerSlow) Put(x, y, LayerState, kSlowPlungerUpdates);
-    if (here == TilePlungerQuick) Put(x, y, LayerState, kQuickPlungerUpdates);
+    if (here == TilePlungerSlow) Put(x, y, LayerState, kPlungerSlowTime);
+    if (here == TilePlungerQuick) Put(x, y, LayerState, kPlungerQuickTime);
 }
 
 // A spring fires again only once the play field has run its timer down.
@@ -145,11 +135,11 @@ void MyGame::CollectSphere(int x, int y) {
         {0, 0, 0.4f, -0.3f, 180, 6.8f, 8.2f}, {0, 0, 0.4f, 0.3f, 0, 6.8f, 8.2f},
         {-0.4f, 0.3f, 0, 0, -90, 3.8f, 4.2f}, {0.4f, 0.3f, 0, 0, 90, 3.8f, 4.2f},
         {0, 0, 0.4f, -0.3f, 180, 3.4f, 8.2f}, {0, 0, 0.4f, 0.3f, 0, 3.8f, 4.2f}};
-    const float cx = static_cast<float>(x * kTileSize), cy = static_cast<float>(y * kTileSize);
+    const float cx = static_cast<float>(x * kTileUnits), cy = static_cast<float>(y * kTileUnits);
     for (int k = -1; k <= 1; k++) {
         for (const Throw& t : throws) {
-            float px = cx + (t.dx + t.kx * k) * kTileSize;
-            float py = cy + (t.dy + t.ky * k) * kTileSize;
+            float px = cx + (t.dx + t.kx * k) * kTileUnits;
+            float py = cy + (t.dy + t.ky * k) * kTileUnits;
             float hue = static_cast<float>(Rand(200, 240));
             ThrowParticle(px, py, hue, 1, 6, t.angle, Rnd(t.lo, t.hi));
         }
@@ -189,6 +179,6 @@ void MyGame::LeavingRules() {
     }
     if (old == TilePopUpBlock) {
         Put(oldX, oldY, LayerTile, TileWall);
-        PlaySFX(SoundPopUp);
+        PlaySFX(SoundThunk);
     }
 }

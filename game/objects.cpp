@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-static const int kObjectSheet = 0;             // image slot of "gfx"
 static const float kObjectDrawSize = 4.0f;
 static const float kHitReach = 0.4f;           // tiles, either axis
 static const float kDartHitReach = 0.5f;       // tiles, across
@@ -178,7 +177,7 @@ int MyGame::MoveBat(float* o, float& sizeX) {
 void MyGame::EndDart(float* o) {
     int x = Whole(o[ObjTileX]), y = Whole(o[ObjTileY]);
     float vol = PlrVol(x, y);
-    if (vol > 0) FieldSound(15, Rnd(0.8f, 1.1f), vol);
+    if (vol > 0) FieldSound(SoundDartHit, Rnd(0.8f, 1.1f), vol);
     float wx = (o[ObjTileX] + o[ObjOffsetX]) * kTileUnits;
     float wy = (o[ObjTileY] + o[ObjOffsetY]) * kTileUnits;
     float back = Whole(o[ObjKind]) == ObjectDartLeft ? 1.0f : -1.0f;
@@ -229,7 +228,7 @@ void MyGame::MoveObject(float* o) {
     SetSize(sizeX, kObjectDrawSize);
     float anim = o[ObjAnimFrame];
     int frame = kind + (anim >= 0 && anim < 1e6f ? static_cast<int>(anim) % kAnimFrames : 0);
-    DrawImg(kObjectSheet, (o[ObjTileX] + o[ObjOffsetX]) * kTileUnits - ScrollX,
+    DrawImg(ImageSprites, (o[ObjTileX] + o[ObjOffsetX]) * kTileUnits - ScrollX,
             (o[ObjTileY] + o[ObjOffsetY]) * kTileUnits - ScrollY, frame);
     if (dart) {
         hit |= ObjectHits(o, kDartHitReach);
@@ -237,8 +236,8 @@ void MyGame::MoveObject(float* o) {
     }
     if (hit && PlayState[LevelOutcome] == OutcomePlaying) {
         PlayState[LevelOutcome] = OutcomeKilled;
-        PlayState[MoveState] = 6;   // MoveFinished
-        FieldSound(6, 1, 1);   // the player is caught
+        PlayState[MoveState] = MoveFinished;
+        FieldSound(SoundDeath, 1, 1);   // the player is caught
     }
 }
 

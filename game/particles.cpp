@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-static const int kParticleSheet = 55;          // image slot of "particles"
 static const int kSheetRowFrames = 12;         // frames per sheet row
 static const float kParticleDrawSize = 0.5f;
 static const float kThrownLife = 1.5f;
@@ -70,7 +69,7 @@ static void StepParticle(MyGame& g, float* p) {
     g.SetRot(p[PartAngle]);
     float frame = p[PartSheetFrame];
     int f = (frame >= 0 && frame < 1e6f) ? static_cast<int>(frame) : 0;
-    g.DrawImg(kParticleSheet, p[PartPosX] - g.ScrollX, p[PartPosY] - g.ScrollY, f);
+    g.DrawImg(ImageParticles, p[PartPosX] - g.ScrollX, p[PartPosY] - g.ScrollY, f);
     p[PartLife] = static_cast<float>(p[PartLife] - fade);
     if (p[PartLife] < 0) p[PartKind] = ParticleFree;
 }

@@ -24,8 +24,6 @@ enum PlayerFrameId {
     FrameTeleportLast = 8
 };
 
-static const int kSoundStep = 2, kSoundHandOverHand = 7, kSoundClimb = 5;
-
 // Advances an animation frame by rate, back to first when it leaves first..last.
 static float Animate(float frame, float rate, float first, float last) {
     frame += rate;
@@ -74,7 +72,7 @@ void MyGame::MoveStepIdle() {
 
 void MyGame::MoveStepWalk() {
     const int mode = static_cast<int>(PlayState[PushPullMode]);
-    const int sound = (mode == PushPullNone && Pad.gripping) ? kSoundHandOverHand : kSoundStep;
+    const int sound = (mode == PushPullNone && Pad.gripping) ? SoundHandOverHand : SoundStep;
     float& frame = PlayState[PlayerFrame];
     if (mode == PushPullPulling) frame = Animate(frame, 0.25f, FramePullFirst, 35.99f);
     else if (mode == PushPullPushing) frame = Animate(frame, 0.25f, FramePushFirst, 39.99f);
@@ -125,7 +123,7 @@ static void RowStep(MyGame& g, float by) {
 void MyGame::MoveStepClimb() {
     PlayState[PlayerFrame] = Animate(PlayState[PlayerFrame], 0.25f, FrameClimbFirst, 8.99f);
     if (std::fabs(PlayState[PlayerOffsetY]) > PlayState[StepSoundMark]) {
-        PlaySFX(kSoundClimb, Rnd(0.9f, 1.1f));
+        PlaySFX(SoundClimb, Rnd(0.9f, 1.1f));
         PlayState[StepSoundMark] += kClimbSoundEvery;
     }
     RowStep(*this, PlaySpeed);

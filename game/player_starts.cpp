@@ -57,7 +57,7 @@ void MyGame::StartSlide() {
     PlayState[MoveState] = MoveSlide;
     PlayState[Facing] = static_cast<float>(dir);
     PlayState[PlayerOffsetX] = dir * PlaySpeed;
-    PlaySFX(11);
+    PlaySFX(SoundSlide);
 }
 
 void MyGame::StartClimb() {
@@ -108,7 +108,7 @@ bool MyGame::MoveBlock(int fromX, int toX, int y, int dir, int mode) {
     PlayState[PlayerOffsetX] = dir * PlaySpeed * 0.5f;
     PlayState[MoveState] = MoveWalk;
     PlayState[Facing] = static_cast<float>(dir);
-    PlaySFX(8, Rnd(0.9f, 1.1f));
+    PlaySFX(SoundPushPull, Rnd(0.9f, 1.1f));
     float block = isAt(fromX, y, LayerResting);
     float cameFrom = fromX > toX ? 1.0f : -1.0f;
     Put(toX, y, LayerResting, block);
@@ -130,7 +130,7 @@ void MyGame::StartJump(int dir) {
     PlayState[MoveState] = MoveJump;
     PlayState[PlayerOffsetX] = 0;
     PlayState[Facing] = static_cast<float>(dir);
-    PlaySFX(3);
+    PlaySFX(SoundJump);
 }
 
 void MyGame::StartWalk(int dir) {
