@@ -87,8 +87,7 @@ void MyGame::PauseButtons(float y, int keyActivation) {
     if (PauseButton(ScreenW / 2, y, kResumeFrame, kPauseResume, keyActivation)) PauseResume();
     if (PauseButton(ScreenW * 0.25f, y, kQuitFrame, kPauseQuit, keyActivation)) PauseQuit();
     // The options picture turns one way with its overlay turning the other.
-    PauseSpin = (PauseSpin + 1) % 360;
-    if (PauseSpin < 0) PauseSpin += 360;
+    PauseSpin = static_cast<int32_t>(TrueMod(static_cast<int64_t>(PauseSpin) + 1, 360));
     const float x = ScreenW * 0.75f;
     SetRot(static_cast<float>(-PauseSpin));
     const int options = PauseButton(x, y, kOptionsFrame, kPauseOptions, keyActivation);

@@ -354,7 +354,6 @@ public:
     void FieldSounds();
     void FieldSound(int slot, float pitch, float volume);   // every play-field sound goes here
     int FieldPlaying();                  // LevelOutcome 0 and the intro over
-    static int Whole(float v);           // a whole number held in a float, cut toward zero
 
     // ---- tile behaviours (behaviours.cpp) ----
     int TileBehaviour(int x, int y, int t);      // runs the cell's rules, gives the shown type
@@ -441,6 +440,20 @@ public:
     void KeyDefaults();
 
     // ---- tile types, grid access, predicates (tiles.cpp) ----
+    // Grid, state and record fields hold whole numbers in floats: cut toward
+    // zero, a wild value (never made by the game) held off the integer limits.
+    static int Whole(float v) {
+        if (!(v == v)) return 0;
+        if (v >= 1e9f) return 1000000000;
+        if (v <= -1e9f) return -1000000000;
+        return static_cast<int>(v);
+    }
+    // Layer `layer` of cell (x, y), for a cell known to be in the grid; Put
+    // and isAt check the bounds.
+    float& CellLayer(int x, int y, int layer) { return Map[(y * kGridRowCells + x) * kCellLayers + layer]; }
+    // A Pushable or Pushable Mine: the two blocks that rest in layer 7.
+    static bool IsBlock(int t) { return t == TilePushable || t == TilePushableMine; }
+    int BridgeShown(int x, int y);       // TileBridge in its present phase, else TileBridgeGone
     void Put(int x, int y, int layer, float value);
     float isAt(int x, int y, int layer);
     int isAtLev(int x, int y);

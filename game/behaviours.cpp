@@ -28,8 +28,6 @@ static const int kFlameCycle = 240;           // ticks
 static const int kFlameBurnFirst = 13, kFlameBurnLast = 23;
 static const int kFlameJetLast = 7;           // jet particles during phases 0..7
 static const int kFlameReach = 2;             // cells burnt in the flame's direction
-static const int kBridgeCycle = 110;
-static const int kBridgeShown = 35;           // phases 0..35 carry the player
 static const int kDartCycle = 120;
 static const float kDartStartOffset = 0.9f;   // tiles: at the launcher's edge
 static const int kTravellatorFrameMs = 70;
@@ -38,20 +36,11 @@ static const float kQuietExplosion = 0.3f;
 
 static const float kRandomPitch = -1;
 
-static int Modulo(long long v, int m) {
-    long long r = v % m;
-    return static_cast<int>(r < 0 ? r + m : r);
-}
-
-static float& Layer(MyGame& g, int x, int y, int layer) {
-    return g.Map[(y * kGridRowCells + x) * kCellLayers + layer];
-}
-
 int MyGame::PhasePassedZero(int phase) { return phase < Pass.advance; }
 
 // The running plunger flips the doors and ticks at each quarter of its run.
 int MyGame::PlungerRule(int x, int y, int t) {
-    float& time = Layer(*this, x, y, LayerState);
+    float& time = CellLayer(x, y, LayerState);
     if (!(time > 0)) return t;
     SwitchCount++;
     time = static_cast<float>(time - kPlungerRate * Pass.advance);
@@ -68,7 +57,7 @@ int MyGame::PlungerRule(int x, int y, int t) {
 
 // A spring shows its recoil while its time runs down.
 int MyGame::SpringRule(int x, int y, int t) {
-    float& time = Layer(*this, x, y, LayerState);
+    float& time = CellLayer(x, y, LayerState);
     if (!(time > 0)) return t;
     const bool high = t == TileSpringHigh;
     int shown = high ? 99 : 101;
@@ -99,7 +88,7 @@ int MyGame::TeleporterUsedRule(int x, int y, int t) {
 // Fuse stages of a lit mine or lit pushable mine: the stage after the last
 // is the explosion.
 int MyGame::LitMineRule(int x, int y, int t, int firstStage) {
-    float& fuse = Layer(*this, x, y, LayerCountdown);
+    float& fuse = CellLayer(x, y, LayerCountdown);
     fuse -= static_cast<float>(Pass.advance);
     if (!(fuse < 0)) return t;
     fuse = kMineFuse;
@@ -144,7 +133,7 @@ void MyGame::Explode(int x, int y) {
         // The guard reads the stored tile: a Sphere or the Exit under a
         // resting block survives, so the level stays finishable.
         const bool inGrid = nx >= 0 && ny >= 0 && nx < kGridWidth && ny < kGridHeight;
-        const int stored = inGrid ? Whole(Layer(*this, nx, ny, LayerTile)) : TileWall;
+        const int stored = inGrid ? Whole(CellLayer(nx, ny, LayerTile)) : TileWall;
         if (n > 0 && stored != TileSphere && stored != TileExit) Put(nx, ny, LayerTile, TileNothing);
         if (n == TileMine) {
             Put(nx, ny, LayerTile, TileMineLit3);
@@ -163,7 +152,7 @@ void MyGame::Explode(int x, int y) {
 }
 
 int MyGame::CrumbleRule(int x, int y, int t) {
-    float& left = Layer(*this, x, y, LayerCountdown);
+    float& left = CellLayer(x, y, LayerCountdown);
     left -= static_cast<float>(Pass.advance);
     int shown = t;
     if (left < 1) {
@@ -198,8 +187,8 @@ static int FlameDirection(int t) {
 void MyGame::FlameRule(int x, int y, int t) {
     if (Pass.editorView || !FieldPlaying()) return;
     const long long tick = FrameTick;
-    const int phase = y % 2 == 0 ? Modulo(tick + 5 * x + 7 * y, kFlameCycle)
-                                 : Modulo(tick + 10 * (100 - x) + 24 * y, kFlameCycle);
+    const int phase = y % 2 == 0 ? TrueMod(tick + 5 * x + 7 * y, kFlameCycle)
+                                 : TrueMod(tick + 10 * (100 - x) + 24 * y, kFlameCycle);
     const int dir = FlameDirection(t);
     static const int stepX[4] = {0, 1, 0, -1}, stepY[4] = {-1, 0, 1, 0};
     if (phase >= kFlameBurnFirst && phase <= kFlameBurnLast) {
@@ -227,7 +216,7 @@ void MyGame::FlameRule(int x, int y, int t) {
 
 void MyGame::DartLauncherRule(int x, int y, int t) {
     if (Pass.editorView || !FieldPlaying()) return;
-    const int phase = Modulo(static_cast<long long>(FrameTick) + 2 * (x + y), kDartCycle);
+    const int phase = TrueMod(static_cast<long long>(FrameTick) + 2 * (x + y), kDartCycle);
     // A late update's double step may carry the phase past 0: it still fires.
     if (!PhasePassedZero(phase)) return;
     const bool left = t == TileDartLeft;
@@ -237,21 +226,14 @@ void MyGame::DartLauncherRule(int x, int y, int t) {
     if (PlrVol(x, y) > 0) FieldSound(SoundDartShot, Rnd(0.8f, 1.1f), PlrVol(x, y));
 }
 
-static int BridgeShown(MyGame& g, int x, int y) {
-    const long long tick = g.FrameTick;
-    const int phase = y % 2 == 0 ? Modulo(tick + 9 * x + 2 * y, kBridgeCycle)
-                                 : Modulo(tick + 9 * (99 - x) + 2 * y, kBridgeCycle);
-    return phase > kBridgeShown ? TileBridgeGone : TileBridge;
-}
-
 static int AnimationFrame(MyGame& g, int frameMs) {
-    return Modulo(static_cast<long long>(g.Mills()) / frameMs, 4);
+    return static_cast<int>(TrueMod(static_cast<long long>(g.Mills()) / frameMs, 4));
 }
 
 int MyGame::TileBehaviour(int x, int y, int t) {
-    const int obj = Whole(Layer(*this, x, y, LayerResting));
-    const bool objectAtRest = Layer(*this, x, y, LayerSlideX) == 0 && Layer(*this, x, y, LayerSlideY) == 0;
-    if ((obj == TilePushable || obj == TilePushableMine) && objectAtRest) {
+    const int obj = Whole(CellLayer(x, y, LayerResting));
+    const bool objectAtRest = CellLayer(x, y, LayerSlideX) == 0 && CellLayer(x, y, LayerSlideY) == 0;
+    if (IsBlock(obj) && objectAtRest) {
         // A block resting on a plunger holds it fully down.
         if (t == TilePlungerSlow) Put(x, y, LayerState, kPlungerSlowTime);
         if (t == TilePlungerQuick) Put(x, y, LayerState, kPlungerQuickTime);
@@ -264,7 +246,7 @@ int MyGame::TileBehaviour(int x, int y, int t) {
         if (t == TileSwitchClosed) shown = TileSwitchOpen;
     }
     if (shown == TileSwitchOpen || shown == TileSwitchClosed)
-        SwitchCount = Whole(static_cast<float>(static_cast<double>(SwitchCount) + Layer(*this, x, y, LayerState)));
+        SwitchCount = Whole(static_cast<float>(static_cast<double>(SwitchCount) + CellLayer(x, y, LayerState)));
     switch (t) {
         case TilePlungerSlow: case TilePlungerQuick: return PlungerRule(x, y, t);
         case TileSpringHigh: case TileSpringLow: return SpringRule(x, y, t);
@@ -290,7 +272,7 @@ int MyGame::TileBehaviour(int x, int y, int t) {
         case TileFlameLeft: case TileFlameRight: case TileFlameUp: case TileFlameDown:
             FlameRule(x, y, t);
             return t;
-        case TileBridge: return BridgeShown(*this, x, y);
+        case TileBridge: return BridgeShown(x, y);
         case TileDartLeft: case TileDartRight:
             DartLauncherRule(x, y, t);
             return t;
@@ -302,7 +284,7 @@ int MyGame::TileBehaviour(int x, int y, int t) {
 
 // Moves a resting block to a neighbouring cell, drawn sliding in from here.
 void MyGame::MoveResting(int fromX, int fromY, int toX, int toY, float slideX, float slideY) {
-    Put(toX, toY, LayerResting, Layer(*this, fromX, fromY, LayerResting));
+    Put(toX, toY, LayerResting, CellLayer(fromX, fromY, LayerResting));
     Put(toX, toY, LayerSlideX, slideX);
     Put(toX, toY, LayerSlideY, slideY);
     Put(fromX, fromY, LayerResting, 0);
@@ -320,14 +302,12 @@ static bool Ease(float& offset, float rate) {
     return false;
 }
 
-static bool IsBlock(int v) { return v == TilePushable || v == TilePushableMine; }
-
 void MyGame::RestingObjectRules(int x, int y) {
-    float& slideX = Layer(*this, x, y, LayerSlideX);
-    float& slideY = Layer(*this, x, y, LayerSlideY);
+    float& slideX = CellLayer(x, y, LayerSlideX);
+    float& slideY = CellLayer(x, y, LayerSlideY);
     Ease(slideX, Pass.step / 2);
     const bool landed = Ease(slideY, 2 * Pass.step);
-    const int obj = Whole(Layer(*this, x, y, LayerResting));
+    const int obj = Whole(CellLayer(x, y, LayerResting));
     if (landed && isFloor(x, y + 1) == 1 && isLadder(x, y + 1) == 0 && IsBlock(obj)) {
         FieldSound(SoundLanding, kRandomPitch, 1);
         if (Whole(isAt(x, y + 1, LayerResting)) == TilePushableMine) {
@@ -338,7 +318,7 @@ void MyGame::RestingObjectRules(int x, int y) {
             FieldSound(SoundFuse, 1, 1);
         }
     }
-    const int tile = Whole(Layer(*this, x, y, LayerTile));
+    const int tile = Whole(CellLayer(x, y, LayerTile));
     if (IsBlock(obj) && (tile == TileSeeSawLeft || tile == TileSeeSawRight))
         Put(x, y, LayerTile, TileSeeSawActive);
     if (slideX != 0 || slideY != 0 || !IsBlock(obj) || !(PlayState[LevelStartTimer] < 1)) return;

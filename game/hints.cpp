@@ -69,7 +69,7 @@ static const TutorialLevel* FindTutorial(int pack, int level) {
 
 static void RunHintRule(MyGame& g, const HintRule& r, ShownHint& hint) {
     float* s = g.PlayState;
-    const int step = static_cast<int>(s[TutorialStep]);
+    const int step = MyGame::Whole(s[TutorialStep]);
     switch (r.kind) {
         case HintShow:
         case HintShowAlways:

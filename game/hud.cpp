@@ -16,7 +16,7 @@ void MyGame::DrawHud() {
                                           : kHudMargin;
     float x = kHudMargin;
     for (int i = 0; i < kInventorySlots; i++) {
-        int key = static_cast<int>(PlayState[Inventory + i]);
+        int key = Whole(PlayState[Inventory + i]);
         if (key == 0) continue;
         DrawImg(ImageTiles, x, y, kHudSlotFrame);
         DrawImg(ImageTiles, x, y, key);

@@ -56,7 +56,7 @@ void MyGame::TeleportFrom(int x, int y) {
             cx = 0;
             if (++cy >= h) cy = 0;
         }
-        if (static_cast<int>(isAt(cx, cy, LayerTile)) != TileTeleporter) continue;
+        if (Whole(isAt(cx, cy, LayerTile)) != TileTeleporter) continue;
         PlayState[PlayerX] = static_cast<float>(cx);
         PlayState[PlayerY] = static_cast<float>(cy);
         PlayState[MoveState] = MoveTeleport;
@@ -170,9 +170,9 @@ void MyGame::EndingRules() {
 
 // A see-saw tips toward the side he left by; a pop-up block closes behind him.
 void MyGame::LeavingRules() {
-    const int oldX = static_cast<int>(PlayState[PrevPlayerX]);
-    const int oldY = static_cast<int>(PlayState[PrevPlayerY]);
-    const int old = static_cast<int>(isAt(oldX, oldY, LayerTile));
+    const int oldX = Whole(PlayState[PrevPlayerX]);
+    const int oldY = Whole(PlayState[PrevPlayerY]);
+    const int old = Whole(isAt(oldX, oldY, LayerTile));
     if (old == TileSeeSawActive) {
         if (PlayState[PlayerX] < PlayState[PrevPlayerX]) Put(oldX, oldY, LayerTile, TileSeeSawLeft);
         if (PlayState[PlayerX] > PlayState[PrevPlayerX]) Put(oldX, oldY, LayerTile, TileSeeSawRight);

@@ -34,8 +34,7 @@ void MyGame::IntroCard() {
     if (t == 1) {
         // Each level of a pack, and each pack, turns the three tunes on by one.
         static const char* const tunes[3] = {"B.ogg", "A.ogg", "C.ogg"};
-        long long n = (static_cast<long long>(SelectedPack) + CurLevel) % 3;
-        if (n < 0) n += 3;
+        const int64_t n = TrueMod(static_cast<int64_t>(SelectedPack) + CurLevel, 3);
         PlayMusic(tunes[n]);
     }
 }

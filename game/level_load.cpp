@@ -55,7 +55,7 @@ void MyGame::DecodeLevel(int level) {
                 PlayState[PlayerY] = static_cast<float>(y);
                 Put(x, y, LayerTile, TileNothing);
             }
-            if (t == TilePushable || t == TilePushableMine) {
+            if (IsBlock(t)) {
                 Put(x, y, LayerTile, TileNothing);
                 Put(x, y, LayerResting, static_cast<float>(t));
             }
@@ -65,7 +65,7 @@ void MyGame::DecodeLevel(int level) {
 // The variant of one cell from its neighbours as rewritten so far, and the
 // enemy tiles made into objects.
 void MyGame::VariantAt(int x, int y) {
-    const int t = static_cast<int>(isAt(x, y, LayerTile));
+    const int t = Whole(isAt(x, y, LayerTile));
     const int leftSolid = isSolid(x - 1, y, 0), rightSolid = isSolid(x + 1, y, 0);
     if (t == TileLadder && (isFloorb(x - 1, y) || isFloorb(x + 1, y))) Put(x, y, LayerTile, TileLadderBar);
     if (t == TileGrip) {
@@ -135,5 +135,5 @@ void MyGame::GetLev(int set, int pack, int level) {
     GameMode = ModePlay;
     const bool finishable = (LevelLoadNote & NoteStart) && (LevelLoadNote & NoteExit);
     if (InEditor == 0 && EditState == EditNone && !finishable) GameMode = ModeMenu;
-    GetMatrix(static_cast<int>(PlayState[PlayerX]), static_cast<int>(PlayState[PlayerY]));
+    GetMatrix(Whole(PlayState[PlayerX]), Whole(PlayState[PlayerY]));
 }

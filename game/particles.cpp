@@ -20,8 +20,7 @@ static const double kNoSpinFadePerUpdate = 0.05;
 static const float kFullTurn = 360.0f;
 
 void MyGame::ThrowParticle(float x, float y, float hue, int row, int kind, float angle, float speed) {
-    row %= kSheetRowFrames;
-    if (row < 0) row += kSheetRowFrames;
+    row = static_cast<int>(TrueMod(row, kSheetRowFrames));
     float* p = nullptr;
     for (int i = 0; i < kParticlePool && !p; i++)
         if (Particles[i][PartKind] == ParticleFree) p = Particles[i];
@@ -47,7 +46,7 @@ static void StepParticle(MyGame& g, float* p) {
     g.Alpha(p[PartLife]);
     p[PartAngle] = g.Mod(p[PartAngle] + p[PartSpinRate], kFullTurn);
     double fade = kFadePerUpdate;
-    switch (static_cast<int>(p[PartKind])) {
+    switch (MyGame::Whole(p[PartKind])) {
         case ParticleGravity: p[PartVelY] += kGravityPerUpdate; break;
         case ParticleDrag:
             p[PartVelX] = static_cast<float>(p[PartVelX] * kDragFactor);

@@ -57,7 +57,7 @@ void MyGame::SamplePlayControls() {
 
 // A late update takes a double step instead of scaling by Delta.
 void MyGame::SetPlaySpeed() {
-    int mode = static_cast<int>(PlayState[PushPullMode]);
+    int mode = Whole(PlayState[PushPullMode]);
     PlaySpeed = (mode == PushPullPulling || mode == PushPullPushing) ? kWalkSpeed / 2 : kWalkSpeed;
     JumpTicks = 1;
     if (Delta > kLateDelta) {
@@ -66,11 +66,11 @@ void MyGame::SetPlaySpeed() {
     }
 }
 
-int MyGame::NearType(int k) { return static_cast<int>(Near[k]); }
+int MyGame::NearType(int k) { return Whole(Near[k]); }
 
-int MyGame::PlayerCellX() { return static_cast<int>(PlayState[PlayerX]); }
+int MyGame::PlayerCellX() { return Whole(PlayState[PlayerX]); }
 
-int MyGame::PlayerCellY() { return static_cast<int>(PlayState[PlayerY]); }
+int MyGame::PlayerCellY() { return Whole(PlayState[PlayerY]); }
 
 void MyGame::DrawPlayer() {
     float facing = PlayState[Facing];
@@ -78,7 +78,7 @@ void MyGame::DrawPlayer() {
     else SetSize(kPlayerDrawSize);
     float shift = facing > 0 ? kFacingShift : (facing < 0 ? -kFacingShift : 0);
     DrawImg(ImageSprites, PlayState[PlayerPixelX] + shift - ScrollX,
-            PlayState[PlayerPixelY] - ScrollY, static_cast<int>(PlayState[PlayerFrame]));
+            PlayState[PlayerPixelY] - ScrollY, Whole(PlayState[PlayerFrame]));
 }
 
 // The level flow reads StageResult once the end has been shown for a second.

@@ -31,7 +31,7 @@ static float Animate(float frame, float rate, float first, float last) {
 }
 
 void MyGame::AdvanceMove() {
-    switch (static_cast<int>(PlayState[MoveState])) {
+    switch (Whole(PlayState[MoveState])) {
         case MoveIdle: MoveStepIdle(); break;
         case MoveWalk: MoveStepWalk(); break;
         case MoveClimb: MoveStepClimb(); break;
@@ -46,8 +46,6 @@ void MyGame::AdvanceMove() {
     }
 }
 
-static bool IsBlock(int t) { return t == TilePushable || t == TilePushableMine; }
-
 // Standing, hanging, holding a wall grip, or turned away from a block to pull it.
 void MyGame::MoveStepIdle() {
     const int x = PlayerCellX(), y = PlayerCellY();
@@ -60,18 +58,18 @@ void MyGame::MoveStepIdle() {
         PlayState[Facing] = -1;
         PlayState[PlayerFrame] = FrameWallGrip;
     }
-    if (Pad.grab && IsBlock(static_cast<int>(isAt(x - 1, y, LayerTile)))) {
+    if (Pad.grab && IsBlock(Whole(isAt(x - 1, y, LayerTile)))) {
         PlayState[Facing] = 1;
         PlayState[PlayerFrame] = FramePullFirst;
     }
-    if (Pad.grab && IsBlock(static_cast<int>(isAt(x + 1, y, LayerTile)))) {
+    if (Pad.grab && IsBlock(Whole(isAt(x + 1, y, LayerTile)))) {
         PlayState[Facing] = -1;
         PlayState[PlayerFrame] = FramePullFirst;
     }
 }
 
 void MyGame::MoveStepWalk() {
-    const int mode = static_cast<int>(PlayState[PushPullMode]);
+    const int mode = Whole(PlayState[PushPullMode]);
     const int sound = (mode == PushPullNone && Pad.gripping) ? SoundHandOverHand : SoundStep;
     float& frame = PlayState[PlayerFrame];
     if (mode == PushPullPulling) frame = Animate(frame, 0.25f, FramePullFirst, 35.99f);
@@ -142,7 +140,7 @@ void MyGame::MoveStepFall() {
 void MyGame::MoveStepJump() {
     for (int i = 0; i < JumpTicks && PlayState[MoveState] == MoveJump; i++) {
         PlayState[PlayerFrame] = PlayState[MoveTick] + FrameJumpFirst;
-        PlayState[MoveTick] = static_cast<float>(static_cast<int>(PlayState[MoveTick] + 1));
+        PlayState[MoveTick] = static_cast<float>(Whole(PlayState[MoveTick] + 1));
         PlayState[PlayerOffsetX] += PlayState[Facing] * kJumpTickMove;
         if (PlayState[MoveTick] < kJumpRiseTicks) PlayState[PlayerOffsetY] -= kJumpTickMove;
         if (PlayState[MoveTick] == kJumpTopTick) JumpTop();
@@ -174,7 +172,7 @@ void MyGame::JumpTop() {
 
 void MyGame::MoveStepTurn() {
     PlayState[MoveTick] += 1;
-    if (static_cast<int>(PlayState[MoveTick]) == kTurnFlipTick) PlayState[Facing] = -PlayState[Facing];
+    if (Whole(PlayState[MoveTick]) == kTurnFlipTick) PlayState[Facing] = -PlayState[Facing];
     if (PlayState[MoveTick] > kTurnLastTick) {
         PlayState[MoveState] = MoveIdle;
         PlayState[MoveTick] = 0;

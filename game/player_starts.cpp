@@ -75,8 +75,7 @@ void MyGame::StartClimb() {
 
 // A resting block that has (all but) finished sliding into its cell.
 bool MyGame::IsStillBlock(int x, int y) {
-    int obj = static_cast<int>(isAt(x, y, LayerResting));
-    return (obj == TilePushable || obj == TilePushableMine) && isAt(x, y, LayerSlideX) == 0 &&
+    return IsBlock(Whole(isAt(x, y, LayerResting))) && isAt(x, y, LayerSlideX) == 0 &&
            isAt(x, y, LayerSlideY) == 0;
 }
 

@@ -30,15 +30,6 @@ static const int kEditorNameUpdates = 120;
 static const int kTilesPerEditorPage = 12;
 static const float kQuietVolume = 0.35f;
 
-// Grid and record fields hold whole numbers in floats; a wild value (never
-// made by the game) is held off the integer limits.
-int MyGame::Whole(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 1e9f) return 1000000000;
-    if (v <= -1e9f) return -1000000000;
-    return static_cast<int>(v);
-}
-
 void MyGame::FieldSound(int slot, float pitch, float volume) {
     if (FieldSoundWatch) FieldSoundWatch(slot, pitch, volume);
     if (pitch < 0) PlaySFX(slot);   // a random pitch
@@ -142,16 +133,15 @@ void MyGame::PaintCell(int x, int y, float px, float py) {
 }
 
 void MyGame::ScanCell(int x, int y) {
-    const int cell = (y * kGridRowCells + x) * kCellLayers;
-    const int stored = Whole(Map[cell + LayerTile]);
-    const int obj = Whole(Map[cell + LayerResting]);
+    const int stored = Whole(CellLayer(x, y, LayerTile));
+    const int obj = Whole(CellLayer(x, y, LayerResting));
     if (stored == TileSphere) AllCollected = 0;
     if (stored == TileExit) {
         ExitPixelX = x * kTileUnits;
         ExitPixelY = y * kTileUnits;
     }
-    const float ox = (x + Map[cell + LayerSlideX]) * kTileUnits;   // before this update's easing
-    const float oy = (y + Map[cell + LayerSlideY]) * kTileUnits;
+    const float ox = (x + CellLayer(x, y, LayerSlideX)) * kTileUnits;   // before this update's easing
+    const float oy = (y + CellLayer(x, y, LayerSlideY)) * kTileUnits;
     const int shown = TileBehaviour(x, y, stored);
     if (shown == TileExit && AllCollectedPrev == 1) {
         Pass.openExit = 1;
@@ -209,7 +199,7 @@ void MyGame::DrawOpenExit() {
 }
 
 void MyGame::FieldSounds() {
-    const int phase = ((SwitchCount % 2) + 2) % 2;
+    const int phase = static_cast<int>(TrueMod(SwitchCount, 2));
     if (phase != TogglePhase) {
         FieldSound(SoundThunk, -1, 1);
         TogglePhase = phase;
@@ -240,7 +230,7 @@ void MyGame::DrawMap() {
     DrawBackLayer();
     ResetDraw();
     SetSize(kTileDrawSize);
-    TogglePhase = ((SwitchCount % 2) + 2) % 2;   // the count of the previous update
+    TogglePhase = static_cast<int>(TrueMod(SwitchCount, 2));   // the count of the previous update
     SwitchCount = 0;
     ScanCells();
     MoveObjects();

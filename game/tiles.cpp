@@ -5,53 +5,43 @@
 #include <cmath>
 #include <cstring>
 
-// Grid values are whole numbers held in floats; cut toward zero, and keep a
-// wild value (never made by the game) from overflowing the integer.
-static int CutToInt(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return 2147483647;
-    if (v <= -2147483520.0f) return -2147483647;
-    return static_cast<int>(v);
-}
-
 int MyGame::GridColumns() {
-    int w = CutToInt(PlayState[LevelWidth]);
+    int w = Whole(PlayState[LevelWidth]);
     return w > kGridRowCells ? kGridRowCells : w;
 }
 
 int MyGame::GridRows() {
-    int h = CutToInt(PlayState[LevelHeight]);
+    int h = Whole(PlayState[LevelHeight]);
     return h > kGridRowsHeld ? kGridRowsHeld : h;
-}
-
-static int CellIndex(int x, int y, int layer) {
-    return (y * kGridRowCells + x) * kCellLayers + layer;
 }
 
 void MyGame::Put(int x, int y, int layer, float value) {
     if (x < 0 || y < 0 || x > GridColumns() - 1 || y > GridRows() - 1) return;
     if (layer < 0 || layer >= kCellLayers) return;
-    Map[CellIndex(x, y, layer)] = value;
+    CellLayer(x, y, layer) = value;
 }
 
 float MyGame::isAt(int x, int y, int layer) {
     if (x < 0 || y < 0 || x > GridColumns() - 1 || y > GridRows() - 1) return TileWall;
     if (layer < 0 || layer >= kCellLayers) return 0;
-    int v = CutToInt(Map[CellIndex(x, y, layer)]);
-    if (layer != 0) return static_cast<float>(v);
+    int v = Whole(CellLayer(x, y, layer));
+    if (layer != LayerTile) return static_cast<float>(v);
     // A resting block reads as the cell's type.
-    int resting = CutToInt(Map[CellIndex(x, y, 7)]);
-    if (resting == TilePushable) v = TilePushable;
-    if (resting == TilePushableMine) v = TilePushableMine;
-    if (v == TileBridge) {
-        // Present 36 ticks in 110; the phase runs along a row and is mirrored
-        // on alternate rows.
-        int run = (y % 2 == 0) ? 9 * x : 9 * (99 - x);
-        long long p = (static_cast<long long>(FrameTick) + run + 2 * y) % 110;
-        if (p < 0) p += 110;
-        if (p > 35) return TileBridgeGone;
-    }
+    const int resting = Whole(CellLayer(x, y, LayerResting));
+    if (IsBlock(resting)) v = resting;
+    if (v == TileBridge) v = BridgeShown(x, y);
     return static_cast<float>(v);
+}
+
+// A bridge is present 36 ticks in 110; the phase runs along a row and is
+// mirrored on alternate rows.
+static const int kBridgeCycle = 110;
+static const int kBridgeShownLast = 35;
+
+int MyGame::BridgeShown(int x, int y) {
+    const int64_t run = (y % 2 == 0) ? 9 * static_cast<int64_t>(x) : 9 * (99 - static_cast<int64_t>(x));
+    const int64_t phase = TrueMod(static_cast<int64_t>(FrameTick) + run + 2 * static_cast<int64_t>(y), kBridgeCycle);
+    return phase > kBridgeShownLast ? TileBridgeGone : TileBridge;
 }
 
 int MyGame::isAtLev(int x, int y) {
@@ -120,11 +110,11 @@ int MyGame::isDeadly(int t) {
 
 // ---- the same predicates on a cell ----
 
-int MyGame::isFloor(int x, int y) { return isFloor(CutToInt(isAt(x, y, 0))); }
-int MyGame::isSolid(int x, int y, int dir) { return isSolid(CutToInt(isAt(x, y, 0)), dir); }
-int MyGame::isFloorb(int x, int y) { return isFloorb(CutToInt(isAt(x, y, 0))); }
-int MyGame::isLadder(int x, int y) { return isLadder(CutToInt(isAt(x, y, 0))); }
-int MyGame::isGrippable(int x, int y) { return isGrippable(CutToInt(isAt(x, y, 0))); }
+int MyGame::isFloor(int x, int y) { return isFloor(Whole(isAt(x, y, 0))); }
+int MyGame::isSolid(int x, int y, int dir) { return isSolid(Whole(isAt(x, y, 0)), dir); }
+int MyGame::isFloorb(int x, int y) { return isFloorb(Whole(isAt(x, y, 0))); }
+int MyGame::isLadder(int x, int y) { return isLadder(Whole(isAt(x, y, 0))); }
+int MyGame::isGrippable(int x, int y) { return isGrippable(Whole(isAt(x, y, 0))); }
 
 // ---- names ----
 
