@@ -67,6 +67,18 @@ enum TileType {
     TileSeeSawActive = 128, TileTeleporterUsed = 132
 };
 
+// Frames of the tile sheet that the tile behaviours show in place of a
+// stored type while it runs; each is the first of a short run.
+enum TileShown {
+    ShownPlungerSlow = 84,          // 84..87 by the quarter of its run still to go
+    ShownPlungerQuick = 88,         // 88..91
+    ShownSpringHigh = 96,           // 96..99, the last while its time runs out
+    ShownSpringLow = 100,           // 100..101
+    ShownTravellatorRight = 110,    // 110..112, then the stored type again
+    ShownTravellatorLeft = 113,     // 113..115
+    ShownTeleporter = 133           // 133..135, for a teleporter in use or not
+};
+
 // Named elements of the PlayState block.
 enum PlayStateIndex {
     PlayerX = 1, PlayerY = 2,

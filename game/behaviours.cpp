@@ -23,6 +23,7 @@
 
 static const double kPlungerRate = 0.95;      // layer 5 per update of advance
 static const float kTickWindow = 0.5f;        // a plunger tick sounds this near a mark
+static const float kSpringFrameTime = 15;     // updates of a spring's run per recoil frame
 static const int kChainFuse = 4;              // a mine lit by an explosion
 static const int kFlameCycle = 240;           // ticks
 static const int kFlameBurnFirst = 13, kFlameBurnLast = 23;
@@ -52,7 +53,7 @@ int MyGame::PlungerRule(int x, int y, int t) {
     if (!(time > 0)) return t;
     int reached = static_cast<int>(std::ceil(time / quarter)) - 1;   // 0..3 by quarter
     if (reached > 3) reached = 3;
-    return t + (slow ? 66 : 69) + reached;
+    return (slow ? ShownPlungerSlow : ShownPlungerQuick) + reached;
 }
 
 // A spring shows its recoil while its time runs down.
@@ -60,15 +61,12 @@ int MyGame::SpringRule(int x, int y, int t) {
     float& time = CellLayer(x, y, LayerState);
     if (!(time > 0)) return t;
     const bool high = t == TileSpringHigh;
-    int shown = high ? 99 : 101;
+    // One frame further from the last per kSpringFrameTime of time still to run.
+    const int last = high ? ShownSpringHigh + 3 : ShownSpringLow + 1;
+    const int first = high ? ShownSpringHigh : ShownSpringLow;
     time -= static_cast<float>(Pass.advance);
-    if (high) {
-        if (time > 15) shown = 98;
-        if (time > 30) shown = 97;
-        if (time > 45) shown = 96;
-    } else if (time > 15) {
-        shown = 100;
-    }
+    int shown = last;
+    for (float mark = kSpringFrameTime; shown > first && time > mark; mark += kSpringFrameTime) shown--;
     if (time < 1) time = 0;
     return shown;
 }
@@ -252,15 +250,15 @@ int MyGame::TileBehaviour(int x, int y, int t) {
         case TileSpringHigh: case TileSpringLow: return SpringRule(x, y, t);
         case TileTravellatorRight: {
             int f = AnimationFrame(*this, kTravellatorFrameMs);
-            return f > 0 ? 109 + f : t;
+            return f > 0 ? ShownTravellatorRight + f - 1 : t;
         }
         case TileTravellatorLeft: {
             int f = AnimationFrame(*this, kTravellatorFrameMs);
-            return f > 0 ? 112 + f : t;
+            return f > 0 ? ShownTravellatorLeft + f - 1 : t;
         }
         case TileTeleporter: case TileTeleporterUsed: {
             int f = AnimationFrame(*this, kTeleporterFrameMs);
-            int frame = f > 0 ? TileTeleporterUsed + f : t;
+            int frame = f > 0 ? ShownTeleporter + f - 1 : t;
             if (t == TileTeleporterUsed) TeleporterUsedRule(x, y, t);
             return frame;
         }
