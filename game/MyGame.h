@@ -365,6 +365,7 @@ public:
     void DrawOpenExit();
     void FieldSounds();
     void FieldSound(int slot, float pitch, float volume);   // every play-field sound goes here
+    void FieldSound(int slot, float pitch);                 // the same at the normal volume
     int FieldPlaying();                  // LevelOutcome 0 and the intro over
 
     // ---- tile behaviours (behaviours.cpp) ----
@@ -663,6 +664,17 @@ public:
     float PlaySpeed;        // tiles per update of a walk, climb or slide
     int32_t JumpTicks;      // jump ticks run this update
     void DoGame();
+    // The one way into a move state. The move clock (MoveTick) is set only
+    // with a tick given; otherwise it keeps what it holds (a spring stopped
+    // by a ceiling leaves the rows not yet risen there for the next jump).
+    void EnterMove(int state);
+    void EnterMove(int state, float tick);
+    // The one way to end a level: sets the outcome, finishes the move and
+    // plays the sound (pitch 1), unless the level has ended already; only
+    // the exit may still turn a death in the same update into a finish.
+    // Gives whether it ended the level.
+    enum { kNoSound = -1 };
+    bool EndLevel(int outcome, int sound);
     void SamplePlayControls();
     void SetPlaySpeed();
     int NearType(int k);
@@ -678,7 +690,7 @@ public:
     bool IsStillBlock(int x, int y);
     bool IsObjectFree(int x, int y);
     bool ReadyToJump();
-    void StartJump(int dir);
+    void StartJump(int dir, bool freshClock);
     void StartSeparateJumps();
     void StartFacingJump();
     void StartWalk(int dir);

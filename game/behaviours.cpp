@@ -140,12 +140,8 @@ void MyGame::Explode(int x, int y) {
     }
     const int px = Whole(PlayState[PlayerX]), py = Whole(PlayState[PlayerY]);
     const int near = std::abs(px - x) + std::abs(py - y);
-    // Only a level still being played ends here: a won level stays won.
-    if (near <= 1 && PlayState[LevelOutcome] == OutcomePlaying) {
-        PlayState[LevelOutcome] = OutcomeCrushed;
-        PlayState[MoveState] = MoveFinished;
-        Pass.killed = 1;
-    }
+    // A won level stays won; the sound comes with the update's end (FieldSounds).
+    if (near <= 1 && EndLevel(OutcomeCrushed, kNoSound)) Pass.killed = 1;
     SparksAround(*this, x, y, {5, 120, 8, 2, 7});
 }
 
@@ -192,11 +188,7 @@ void MyGame::FlameRule(int x, int y, int t) {
     if (phase >= kFlameBurnFirst && phase <= kFlameBurnLast) {
         const int px = Whole(PlayState[PlayerX]), py = Whole(PlayState[PlayerY]);
         for (int d = 1; d <= kFlameReach; d++)
-            if (px == x + d * stepX[dir] && py == y + d * stepY[dir] && PlayState[LevelOutcome] == OutcomePlaying) {
-                PlayState[LevelOutcome] = OutcomeCrushed;
-                PlayState[MoveState] = MoveFinished;
-                FieldSound(SoundDeath, 1, 1);
-            }
+            if (px == x + d * stepX[dir] && py == y + d * stepY[dir]) EndLevel(OutcomeCrushed, SoundDeath);
     }
     // A late update's double step may carry the phase past 0: it still sounds.
     if (PhasePassedZero(phase) && PlrVol(x, y) > 0) FieldSound(SoundFlame, Rnd(0.8f, 1.1f), PlrVol(x, y));

@@ -27,7 +27,5 @@ void MyGame::GiveUp() {
     PlayState[GiveUpNextBeep] += kBeepEvery;
     if (PlayState[GiveUpNextBeep] < kGiveUpAt) return;
     PlaySFX(SoundExplosion);
-    PlayState[LevelOutcome] = OutcomeKilled;
-    PlayState[MoveState] = MoveFinished;
-    PlaySFX(SoundDeath, 1);
+    EndLevel(OutcomeKilled, SoundDeath);
 }

@@ -59,8 +59,7 @@ void MyGame::TeleportFrom(int x, int y) {
         if (Whole(isAt(cx, cy, LayerTile)) != TileTeleporter) continue;
         PlayState[PlayerX] = static_cast<float>(cx);
         PlayState[PlayerY] = static_cast<float>(cy);
-        PlayState[MoveState] = MoveTeleport;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveTeleport, 0);
         Put(cx, cy, LayerTile, TileTeleporterUsed);
         return;
     }
@@ -117,9 +116,8 @@ void MyGame::LaunchSpring(int x, int y) {
     if (here != TileSpringHigh && here != TileSpringLow) return;
     if (isAt(x, y, LayerState) != 0 || PlayState[MoveState] != MoveIdle) return;
     const bool high = here == TileSpringHigh;
-    PlayState[MoveState] = MoveSpring;
     Put(x, y, LayerState, high ? kHighSpringUpdates : kLowSpringUpdates);
-    PlayState[MoveTick] = high ? kHighSpringRows : kLowSpringRows;
+    EnterMove(MoveSpring, high ? kHighSpringRows : kLowSpringRows);
     PlaySFX(high ? SoundSpringHigh : SoundSpringLow, Rnd(0.9f, 1.0f));
 }
 
@@ -150,22 +148,9 @@ void MyGame::CollectSphere(int x, int y) {
 // ends the level once no sphere is left.
 void MyGame::EndingRules() {
     const int here = NearType(5);
-    if (isDeadly(here) && PlayState[LevelOutcome] == OutcomePlaying) {
-        PlayState[LevelOutcome] = OutcomeKilled;
-        PlayState[MoveState] = MoveFinished;
-        PlaySFX(SoundDeath, 1);
-    }
-    if (isSolid(here, 0) && PlayState[LevelOutcome] == OutcomePlaying &&
-        PlayState[MoveState] == MoveIdle) {
-        PlayState[LevelOutcome] = OutcomeCrushed;
-        PlayState[MoveState] = MoveFinished;
-        PlaySFX(SoundDeath, 1);
-    }
-    if (here == TileExit && AllCollected == 1 && PlayState[LevelOutcome] < OutcomeExit) {
-        PlayState[LevelOutcome] = OutcomeExit;
-        PlayState[MoveState] = MoveFinished;
-        PlaySFX(SoundExit, 1);
-    }
+    if (isDeadly(here)) EndLevel(OutcomeKilled, SoundDeath);
+    if (isSolid(here, 0) && PlayState[MoveState] == MoveIdle) EndLevel(OutcomeCrushed, SoundDeath);
+    if (here == TileExit && AllCollected == 1) EndLevel(OutcomeExit, SoundExit);
 }
 
 // A see-saw tips toward the side he left by; a pop-up block closes behind him.

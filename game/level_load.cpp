@@ -131,7 +131,7 @@ void MyGame::GetLev(int set, int pack, int level) {
     PlayState[PlayerOffsetX] = 0;
     PlayState[PlayerOffsetY] = 0;
     PlayState[Facing] = 1;
-    PlayState[MoveState] = 0;
+    EnterMove(MoveIdle);
     GameMode = ModePlay;
     const bool finishable = (LevelLoadNote & NoteStart) && (LevelLoadNote & NoteExit);
     if (InEditor == 0 && EditState == EditNone && !finishable) GameMode = ModeMenu;

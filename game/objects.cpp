@@ -234,11 +234,7 @@ void MyGame::MoveObject(float* o) {
         hit |= ObjectHits(o, kDartHitReach);
         if (isSolid(Whole(o[ObjTileX]), Whole(o[ObjTileY]), 0) == 1) EndDart(o);
     }
-    if (hit && PlayState[LevelOutcome] == OutcomePlaying) {
-        PlayState[LevelOutcome] = OutcomeKilled;
-        PlayState[MoveState] = MoveFinished;
-        FieldSound(SoundDeath, 1, 1);   // the player is caught
-    }
+    if (hit) EndLevel(OutcomeKilled, SoundDeath);   // the player is caught
 }
 
 void MyGame::MoveObjects() {

@@ -81,6 +81,23 @@ void MyGame::DrawPlayer() {
             PlayState[PlayerPixelY] - ScrollY, Whole(PlayState[PlayerFrame]));
 }
 
+void MyGame::EnterMove(int state) { PlayState[MoveState] = static_cast<float>(state); }
+
+void MyGame::EnterMove(int state, float tick) {
+    PlayState[MoveState] = static_cast<float>(state);
+    PlayState[MoveTick] = tick;
+}
+
+bool MyGame::EndLevel(int outcome, int sound) {
+    const float now = PlayState[LevelOutcome];
+    const bool open = now == OutcomePlaying || (outcome == OutcomeExit && now < OutcomeExit);
+    if (!open) return false;
+    PlayState[LevelOutcome] = static_cast<float>(outcome);
+    EnterMove(MoveFinished);
+    if (sound != kNoSound) FieldSound(sound, 1);
+    return true;
+}
+
 // The level flow reads StageResult once the end has been shown for a second.
 void MyGame::OutcomeStep() {
     StageResult = static_cast<int32_t>(PlayState[LevelOutcome]);

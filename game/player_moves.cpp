@@ -88,7 +88,7 @@ void MyGame::MoveStepWalk() {
         if (offset > kStepDone) {
             offset = 0;
             PlayState[PlayerX] += 1;
-            PlayState[MoveState] = MoveIdle;
+            EnterMove(MoveIdle);
         }
     } else if (offset < 0) {
         PlayState[Facing] = -1;
@@ -96,7 +96,7 @@ void MyGame::MoveStepWalk() {
         if (offset < -kStepDone) {
             offset = 0;
             PlayState[PlayerX] -= 1;
-            PlayState[MoveState] = MoveIdle;
+            EnterMove(MoveIdle);
         }
     }
 }
@@ -110,11 +110,11 @@ static void RowStep(MyGame& g, float by) {
     if (offset < -kStepDone) {
         offset = 0;
         g.PlayState[PlayerY] -= 1;
-        g.PlayState[MoveState] = MoveIdle;
+        g.EnterMove(MoveIdle);
     } else if (offset > kStepDone) {
         offset = 0;
         g.PlayState[PlayerY] += 1;
-        g.PlayState[MoveState] = MoveIdle;
+        g.EnterMove(MoveIdle);
     }
 }
 
@@ -148,8 +148,7 @@ void MyGame::MoveStepJump() {
             PlayState[PlayerOffsetX] = 0;
             PlayState[PlayerX] += PlayState[Facing];
             PlayState[PlayerOffsetY] = 0;
-            PlayState[MoveState] = MoveIdle;
-            PlayState[MoveTick] = 0;
+            EnterMove(MoveIdle, 0);
         }
     }
 }
@@ -165,8 +164,7 @@ void MyGame::JumpTop() {
     bool blocked = (PlayState[Facing] < 0 && isSolid(NearType(4), -1)) ||
                    (PlayState[Facing] > 0 && isSolid(NearType(6), 1));
     if (landed || caught || blocked) {
-        PlayState[MoveState] = MoveIdle;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveIdle, 0);
     }
 }
 
@@ -174,8 +172,7 @@ void MyGame::MoveStepTurn() {
     PlayState[MoveTick] += 1;
     if (Whole(PlayState[MoveTick]) == kTurnFlipTick) PlayState[Facing] = -PlayState[Facing];
     if (PlayState[MoveTick] > kTurnLastTick) {
-        PlayState[MoveState] = MoveIdle;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveIdle, 0);
     }
 }
 
@@ -202,7 +199,7 @@ void MyGame::MoveStepSlide() {
         PlayState[PlayerY] += 1;
         offset = 0;
         PlayState[PlayerOffsetY] = 0;
-        PlayState[MoveState] = MoveIdle;
+        EnterMove(MoveIdle);
     }
 }
 
@@ -218,9 +215,9 @@ void MyGame::MoveStepSpring() {
     }
     if (isSolid(NearType(8), 0)) {
         PlayState[PlayerOffsetY] = 0;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
     }
-    if (PlayState[MoveTick] < 1) PlayState[MoveState] = MoveWalk;
+    if (PlayState[MoveTick] < 1) EnterMove(MoveWalk);
     if (PlayState[MoveState] == MoveWalk) SpringSideStep();
 }
 
@@ -232,14 +229,14 @@ void MyGame::SpringSideStep() {
     if (dir != 0) {
         if (isSolid(PlayerCellX() + dir, PlayerCellY(), dir)) {
             PlayState[PlayerOffsetX] = 0;
-            PlayState[MoveState] = MoveIdle;
+            EnterMove(MoveIdle);
         } else {
             PlayState[PlayerOffsetX] += dir * PlaySpeed;
         }
     }
     if (isGrippable(NearType(8)) && Pad.grab) {
         PlayState[PlayerOffsetX] = 0;
-        PlayState[MoveState] = MoveIdle;
+        EnterMove(MoveIdle);
     }
 }
 
@@ -247,7 +244,6 @@ void MyGame::MoveStepTeleport() {
     PlayState[PlayerFrame] = static_cast<float>(Rand(0, FrameTeleportLast));
     PlayState[MoveTick] += 1;
     if (PlayState[MoveTick] > kTeleportLastTick) {
-        PlayState[MoveState] = MoveIdle;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveIdle, 0);
     }
 }

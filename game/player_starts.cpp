@@ -39,7 +39,7 @@ void MyGame::StartMoves() {
     bool supported = isFloor(NearType(2)) || isLadder(NearType(2)) || isLadder(NearType(5)) ||
                      (isGrippable(NearType(5)) && Pad.grab);
     StartSlide();
-    if (!supported && Idle(*this)) PlayState[MoveState] = MoveFall;
+    if (!supported && Idle(*this)) EnterMove(MoveFall);
     StartClimb();
     if (Pad.grab) StartPushOrPull();
     if (Settings[ControlMode] == ControlFacingJump) StartFacingJump();
@@ -54,7 +54,7 @@ void MyGame::StartSlide() {
     int dir = NearType(5) == TileSlideLeft ? -1 : (NearType(5) == TileSlideRight ? 1 : 0);
     if (dir == 0) return;
     if (isSolid(NearType(dir < 0 ? 1 : 3), dir)) return;
-    PlayState[MoveState] = MoveSlide;
+    EnterMove(MoveSlide);
     PlayState[Facing] = static_cast<float>(dir);
     PlayState[PlayerOffsetX] = dir * PlaySpeed;
     PlaySFX(SoundSlide);
@@ -63,11 +63,11 @@ void MyGame::StartSlide() {
 void MyGame::StartClimb() {
     if (Pad.up && Idle(*this) && CanUp == 1) {
         PlayState[PlayerOffsetY] = -PlaySpeed;
-        PlayState[MoveState] = MoveClimb;
+        EnterMove(MoveClimb);
     }
     if (Pad.down && Idle(*this) && CanDown == 1) {
         PlayState[PlayerOffsetY] = PlaySpeed;
-        PlayState[MoveState] = MoveClimb;
+        EnterMove(MoveClimb);
     }
 }
 
@@ -105,7 +105,7 @@ bool MyGame::StartPushOrPull() {
 bool MyGame::MoveBlock(int fromX, int toX, int y, int dir, int mode) {
     PlayState[PushPullMode] = static_cast<float>(mode);
     PlayState[PlayerOffsetX] = dir * PlaySpeed * 0.5f;
-    PlayState[MoveState] = MoveWalk;
+    EnterMove(MoveWalk);
     PlayState[Facing] = static_cast<float>(dir);
     PlaySFX(SoundPushPull, Rnd(0.9f, 1.1f));
     float block = isAt(fromX, y, LayerResting);
@@ -125,8 +125,11 @@ bool MyGame::ReadyToJump() {
            (state == MoveWalk && std::fabs(PlayState[PlayerOffsetX]) < kJumpCutOffset);
 }
 
-void MyGame::StartJump(int dir) {
-    PlayState[MoveState] = MoveJump;
+// freshClock: the jump counts its ticks from 0; otherwise from what the
+// move clock holds.
+void MyGame::StartJump(int dir, bool freshClock) {
+    if (freshClock) EnterMove(MoveJump, 0);
+    else EnterMove(MoveJump);
     PlayState[PlayerOffsetX] = 0;
     PlayState[Facing] = static_cast<float>(dir);
     PlaySFX(SoundJump);
@@ -136,11 +139,11 @@ void MyGame::StartWalk(int dir) {
     if (!Idle(*this)) return;
     if (dir > 0 && Pad.right && CanRight == 1) {
         PlayState[PlayerOffsetX] = PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
     }
     if (dir < 0 && Pad.left && CanLeft == 1) {
         PlayState[PlayerOffsetX] = -PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
     }
 }
 
@@ -151,12 +154,12 @@ void MyGame::StartSeparateJumps() {
     if (Pad.jumpLeft && ReadyToJump() && CanJumpLeft == 1 && HeadRoom == 1 &&
         PlayState[JumpLeftLatch] == 0) {
         PlayState[JumpLeftLatch] = 1;
-        StartJump(-1);
+        StartJump(-1, false);
     }
     if (Pad.jumpRight && ReadyToJump() && CanJumpRight == 1 && HeadRoom == 1 &&
         PlayState[JumpRightLatch] == 0) {
         PlayState[JumpRightLatch] = 1;
-        StartJump(1);
+        StartJump(1, false);
     }
     StartWalk(1);
     StartWalk(-1);
@@ -172,8 +175,7 @@ void MyGame::StartFacingJump() {
         int can = dir < 0 ? CanJumpLeft : CanJumpRight;
         if (jump && ReadyToJump() && HeadRoom == 1 && latchesClear && facing && can == 1) {
             PlayState[JumpLeftLatch] = PlayState[JumpRightLatch] = 1;
-            PlayState[MoveTick] = 0;
-            StartJump(dir);
+            StartJump(dir, true);
         }
     }
     if (PlayState[Facing] > 0) StartWalk(1);
@@ -183,8 +185,7 @@ void MyGame::StartFacingJump() {
 void MyGame::StartTurn() {
     if (!Idle(*this)) return;
     if ((Pad.right && PlayState[Facing] < 0) || (Pad.left && PlayState[Facing] > 0)) {
-        PlayState[MoveState] = MoveTurn;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveTurn, 0);
     }
 }
 
@@ -194,21 +195,21 @@ void MyGame::StartCarried() {
     const int below = NearType(2);
     if (below == TileTravellatorRight && !isSolid(NearType(6), 1) && Idle(*this)) {
         PlayState[PlayerOffsetX] = PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
         PlayState[Facing] = 1;
     }
     if (below == TileTravellatorLeft && !isSolid(NearType(4), -1) && Idle(*this)) {
         PlayState[PlayerOffsetX] = -PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
         PlayState[Facing] = -1;
     }
     bool ice = below == TileIcedBar || below == TileIcedBrick;
     if (ice && PlayState[Facing] > 0 && !isSolid(NearType(6), 1) && Idle(*this)) {
         PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
     }
     if (ice && PlayState[Facing] < 0 && !isSolid(NearType(4), -1) && Idle(*this)) {
         PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
     }
 }

@@ -36,6 +36,11 @@ void MyGame::FieldSound(int slot, float pitch, float volume) {
     else PlaySFX(slot, pitch, volume);
 }
 
+void MyGame::FieldSound(int slot, float pitch) {
+    if (FieldSoundWatch) FieldSoundWatch(slot, pitch, 1);
+    PlaySFX(slot, pitch);
+}
+
 // The theme of the level's data row, 1..ThemeCount; its images are loaded
 // again only when it changes. A missing image only leaves its slot empty.
 void MyGame::FieldTheme() {
