@@ -6,7 +6,6 @@
 #include "MyGame.h"
 
 static const int kPlayerNameLength = 12;
-static const int kPackNameLength = 24;
 static const float kDone = 0.4f;
 
 // The row of boxes, in canvas units.
@@ -27,14 +26,14 @@ struct NameScreen {
 static const NameScreen kPlayerScreen = {MyGame::FieldPlayerName, kPlayerNameLength, "Enter Your Name",
                                          "for Online Highscores"};
 static const NameScreen kAuthorScreen = {MyGame::FieldPlayerName, kPlayerNameLength, "Enter Your Name", nullptr};
-static const NameScreen kPackScreen = {MyGame::FieldPackName, kPackNameLength, "Name Your Level Pack", nullptr};
+static const NameScreen kPackScreen = {MyGame::FieldPackName, kPackNameChars, "Name Your Level Pack", nullptr};
 
 // ---- the fields ----
 
 int MyGame::NameFieldCode(NameTarget field, int p) {
     if (field == FieldPlayerName) return NameCode(p);
-    if (p < 0 || p >= kPackNameLength) return 0;
-    char& ch = PackText[kDataRow + p];
+    if (p < 0 || p >= kPackNameChars) return 0;
+    char& ch = LevelData(0, p);
     if (static_cast<unsigned char>(ch) < ' ') ch = ' ';
     int code = Int64b(ch);
     return code >= 1 && code <= 63 ? code : 0;
@@ -46,9 +45,9 @@ void MyGame::SetNameFieldCode(NameTarget field, int p, int code) {
         SetNameCode(p, code);
         return;
     }
-    if (p < 0 || p >= kPackNameLength) return;
+    if (p < 0 || p >= kPackNameChars) return;
     if (code < 0 || code > 63) code = 0;
-    PackText[kDataRow + p] = Char64b(code);
+    LevelData(0, p) = Char64b(code);
 }
 
 // ---- the screens ----

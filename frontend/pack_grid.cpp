@@ -30,12 +30,6 @@ int MyGame::GridCellCount(int set) {
     return PackCount[set] + (set == PackSetOwn ? 1 : 0);
 }
 
-int MyGame::GridPackId(int set, int k) {
-    if (set == PackSetOwn) return PackIdOwn + k;
-    if (set == PackSetOnline) return PackIdOnline + k;
-    return PackIdBuiltIn + k;
-}
-
 // One column step: a cursor beyond the last pack moves one cell back, and a
 // column off either side wraps to the row above or below.
 void MyGame::GridColumnStep(int& col, int& row, int count) {
@@ -142,7 +136,7 @@ void MyGame::DrawPackGrid(int set, int count) {
             const int id = GridPackId(set, k);
             const int open = PackIsOpen(set, c, r);
             const int frame = GridCellFrame(id, open);
-            if (frame == kFrameFinished && set == PackSetOwn && id == SelectedPack && PackText[kUploadedMark] == ' ')
+            if (frame == kFrameFinished && set == PackSetOwn && id == SelectedPack && UploadMark() == ' ')
                 UploadPrompt();
             if (c == GridCol && r == GridRow && !started) {
                 SelectedPack = id;

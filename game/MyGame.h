@@ -144,6 +144,9 @@ enum {
     kUploadedMark = 3 * kLevelChars + 1021,   // 4,093: "1" once the server took the pack, else a space
     kPackTextBytes = 4100,
     kDataRow = 960,             // offset of the data row within a level block
+    kPackNameChars = 24,        // level 0's data row, columns 0..23: the pack name
+    kAuthorChars = 12,          // level 1's data row, columns 0..11: the author
+    kThemeColumn = 29,          // data-row column of the level's theme - 1
     kPackRecordBytes = 4098,    // pack text and CR LF
     kPackFileHeader = 6,        // count, CR, LF
     kBuiltInPacks = 25,
@@ -156,6 +159,11 @@ enum {
     kStarRecords = 260,
     kParticleRecords = 260
 };
+
+// Where a cell and a data-row character of a level stand in a pack text.
+// The game reads and writes them through pack_text.cpp's accessors.
+constexpr int PackCellIndex(int level, int x, int y) { return level * kLevelChars + y * kPackStride + x; }
+constexpr int PackDataIndex(int level, int column) { return level * kLevelChars + kDataRow + column; }
 
 // ---- play field (level_load.cpp, playfield.cpp, behaviours.cpp, objects.cpp, particles.cpp) ----
 
@@ -348,6 +356,7 @@ public:
 
     // ---- level load (level_load.cpp) ----
     void GetLev(int set, int pack, int level);
+    void ReloadLevel();                  // the current level again, from the pack text
     void DecodeLevel(int level);         // cells of the pack text into Map, play conversions
     void LevelVariants();                // automatic variants and enemies
     void VariantAt(int x, int y);
@@ -417,7 +426,6 @@ public:
     int GridCellCount(int set);               // packs of the set, plus a new-pack cell for own packs
     static void GridColumnStep(int& col, int& row, int count);
     static void HoldGridCursor(int& col, int& row, int count);
-    static int GridPackId(int set, int k);    // global pack id of cell k of a set
     int PackIsOpen(int set, int col, int row);
     int GridCellFrame(int id, int open);
     void DrawPackGrid(int set, int count);
@@ -500,6 +508,14 @@ public:
     int CheckChecksums();
     int RowCheck(int level, int row);   // the check value 1..63 of one grid row
     int CurLevelBase();                  // start of the current level block, -1 when none
+    char& LevelCell(int level, int x, int y);   // the character of a cell of a level block
+    char& LevelData(int level, int column);     // a character of a level's data row
+    char& UploadMark();                  // "1" once the server took the pack, else a space
+    void PutRecordLineEnds();            // CR LF after each level block and the pack, as a record stores them
+
+    // ---- global pack ids (pack_ids.cpp) ----
+    static int GridPackId(int set, int k);    // global pack id of pack k of a set
+    static void PackOfId(int id, int& set, int& pack);   // the set and number of a global pack id
 
     // ---- pack files and unpacking (pack_files.cpp) ----
     void LoadPack(int set, int pack);

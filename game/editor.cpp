@@ -19,7 +19,6 @@ static const int kNameTopY = 16;
 static const int kCursorDelay = 5;           // updates between cursor steps
 static const int kPaletteDelay = 60;         // updates between palette steps
 static const float kControlRelease = 0.5f;
-static const int kThemeDataColumn = 29;
 static const int kDefaultThemes = 14;
 static const float kPageHueStep = 30.0f;     // degrees per palette page
 
@@ -187,17 +186,17 @@ void MyGame::EditorTopButtons() {
         CurLevel = (CurLevel + 1) % kPackLevels;
         TouchLatch[LatchPointer] = PointerTaken;
         PlaySFX(SoundConfirm);
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
         EditorToolsOpen = 0;
     }
 
     DrawImg(ImageOptions, ScreenW - 16, kBarY, FaceNextTheme);
     if (EditorClick(ScreenW - 16, kBarY, kButtonSize, kButtonSize)) {
         const int themes = ThemeCount > 0 ? ThemeCount : kDefaultThemes;
-        const int t = ((GetLevData(kThemeDataColumn) + 1) % themes + themes) % themes;
+        const int t = ((GetLevData(kThemeColumn) + 1) % themes + themes) % themes;
         TouchLatch[LatchPointer] = PointerTaken;
         PlaySFX(SoundConfirm);
-        PutLevDat(kThemeDataColumn, t);
+        PutLevDat(kThemeColumn, t);
         EditorToolsOpen = 0;
     }
 
@@ -220,7 +219,7 @@ void MyGame::EditorToolRow() {
         TouchLatch[LatchPointer] = PointerTaken;
         EditorToolsOpen = 0;
         ClearEditorLevel();
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
     DrawImg(ImageOptions, 200, kBarY, FaceRandom);
     if (EditorClick(200, kBarY, kButtonSize, kButtonSize)) RandomLayout();
@@ -231,7 +230,7 @@ void MyGame::EditorToolRow() {
 void MyGame::EditorTestPlay() {
     SubMode = SubModePlay;
     SaveMine();
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
     EditState = EditTestPlay;
     PlaySFX(SoundConfirm);
     EditorToolsOpen = 0;
@@ -277,10 +276,10 @@ void MyGame::EditorPlaceAndErase() {
     if (KeyLatch[LatchPlace] != 0) return;
     if (Joy(CtrlPlace) > kControlPressed) {
         PutLev(EditorCursorX, EditorCursorY, EditorObject);
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
     if (Joy(CtrlErase) > kControlPressed) {
         PutLev(EditorCursorX, EditorCursorY, TileNothing);
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
 }

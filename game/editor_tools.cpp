@@ -64,5 +64,5 @@ void MyGame::RandomLayout() {
     EditorToolsOpen = 0;
     ClearEditorLevel();
     RandomWalks();
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }

@@ -29,7 +29,7 @@ void MyGame::AfterLevel() {
         SubMode = SubModeEdit;
         EditState = EditEditing;
         GameMode = ModePlay;
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
 }
 
@@ -42,7 +42,7 @@ void MyGame::LevelCleared() {
         return;
     }
     GameMode = ModePlay;
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }
 
 void MyGame::PackFinished() {
@@ -81,5 +81,5 @@ void MyGame::LevelFailed() {
         return;
     }
     GameMode = ModePlay;
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }

@@ -20,9 +20,6 @@
 #include "MyGame.h"
 
 enum LevelFileLimits {
-    kPackNameChars = 24,     // level 0's data row, columns 0..23
-    kAuthorChars = 12,       // level 1's data row, columns 0..11
-    kThemeColumn = 29,       // data-row column of the theme value (theme - 1)
     kFirstTheme = 1,
     kLastTheme = 14
 };

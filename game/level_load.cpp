@@ -35,12 +35,11 @@ static int32_t LevelSeed(int set, int pack, int level) {
 }
 
 void MyGame::DecodeLevel(int level) {
-    const int base = level * kLevelChars;
     const bool play = EditState != EditEditing;
     for (int x = 0; x < kGridWidth; x++)
         for (int y = 0; y < kGridHeight; y++) {
             for (int l = 0; l < kCellLayers; l++) Put(x, y, l, 0);
-            char& ch = PackText[base + y * kPackStride + x];
+            char& ch = LevelCell(level, x, y);
             // Every character before "0", and every byte of 128 or more, is an
             // empty cell; the repair lasts, so a later save stores "0".
             if (static_cast<signed char>(ch) < kLowestCellChar) ch = kEmptyCell;
@@ -95,6 +94,8 @@ void MyGame::LevelVariants() {
     for (int x = 0; x < kGridWidth; x++)
         for (int y = 0; y < kGridHeight; y++) VariantAt(x, y);
 }
+
+void MyGame::ReloadLevel() { GetLev(CurPackSet, CurPack, CurLevel); }
 
 void MyGame::GetLev(int set, int pack, int level) {
     FrameTick = 0;

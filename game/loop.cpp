@@ -219,7 +219,7 @@ void MyGame::TestPlayExit() {
     EditState = EditEditing;
     LockKeys();
     StopMusic();
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }
 
 void MyGame::RunEditorScreen() {

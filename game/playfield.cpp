@@ -14,7 +14,6 @@ void (*FieldSoundWatch)(int slot, float pitch, float volume) = nullptr;
 
 static const float kEaseStep = 0.1f;          // tiles per update, for resting objects
 static const float kTileDrawSize = 2.0f;
-static const int kThemeDataColumn = 29;
 static const int kEditorCursorFrame = 126;
 static const float kEditorBarHeight = 32.0f;  // the editor's top bar, canvas units
 static const float kCameraEase = 4.0f;
@@ -44,7 +43,7 @@ void MyGame::FieldSound(int slot, float pitch) {
 // The theme of the level's data row, 1..ThemeCount; its images are loaded
 // again only when it changes. A missing image only leaves its slot empty.
 void MyGame::FieldTheme() {
-    int theme = GetLevData(kThemeDataColumn) + 1;
+    int theme = GetLevData(kThemeColumn) + 1;
     if (theme < 1 || theme > ThemeCount) theme = 1;
     Settings[CurrentTheme] = theme;
     if (theme == LoadedTheme) return;
@@ -239,7 +238,7 @@ void MyGame::DrawMap() {
     SwitchCount = 0;
     ScanCells();
     MoveObjects();
-    if (Pass.edited) GetLev(CurPackSet, CurPack, CurLevel);
+    if (Pass.edited) ReloadLevel();
     if (Pass.openExit) DrawOpenExit();
     FieldSounds();
 }

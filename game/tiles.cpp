@@ -46,9 +46,8 @@ int MyGame::BridgeShown(int x, int y) {
 
 int MyGame::isAtLev(int x, int y) {
     if (x < 0 || y < 0 || x > GridColumns() - 1 || y > GridRows() - 1) return TileWall;
-    int base = CurLevelBase();
-    if (base < 0 || x >= kGridWidth || y >= kGridHeight) return 0;
-    int t = Int64b(PackText[base + y * kPackStride + x]) - 2;
+    if (CurLevelBase() < 0 || x >= kGridWidth || y >= kGridHeight) return 0;
+    int t = Int64b(LevelCell(CurLevel, x, y)) - 2;
     return (t < 0 || t > 63) ? 0 : t;
 }
 
