@@ -701,6 +701,7 @@ public:
     void StartMoves();
     void StartSlide();
     void StartClimb();
+    bool Pressed(int dir);               // left (dir < 0) or right held
     bool StartPushOrPull();
     bool MoveBlock(int fromX, int toX, int y, int dir, int mode);
     bool IsStillBlock(int x, int y);

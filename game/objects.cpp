@@ -73,19 +73,12 @@ void MyGame::MoveWalker(float* o, float& sizeX) {
         o[ObjStateB] = 0;   // forgets its way while it falls
     }
     // Left first: one that turns right here already steps right.
-    if (o[ObjStateB] == -1) {
-        Add(o[ObjOffsetX], -kWalkerSpeed);
+    for (int dir : {-1, 1}) {
+        if (o[ObjStateB] != dir) continue;
+        Add(o[ObjOffsetX], dir * kWalkerSpeed);
         o[ObjOffsetY] = 0;
-        if (isSolid(x - 1, y, -1) == 1 || isFloor(x - 1, y + 1) == 0) {
-            o[ObjStateB] = 1;
-            o[ObjOffsetX] = 0;
-        }
-    }
-    if (o[ObjStateB] == 1) {
-        Add(o[ObjOffsetX], kWalkerSpeed);
-        o[ObjOffsetY] = 0;
-        if (isSolid(x + 1, y, 1) == 1 || isFloor(x + 1, y + 1) == 0) {
-            o[ObjStateB] = -1;
+        if (isSolid(x + dir, y, dir) == 1 || isFloor(x + dir, y + 1) == 0) {
+            o[ObjStateB] = static_cast<float>(-dir);
             o[ObjOffsetX] = 0;
         }
     }

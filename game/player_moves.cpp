@@ -50,21 +50,20 @@ void MyGame::AdvanceMove() {
 void MyGame::MoveStepIdle() {
     const int x = PlayerCellX(), y = PlayerCellY();
     PlayState[PlayerFrame] = Pad.gripping ? FrameHangFirst : FrameStanding;
-    if (Pad.gripping && NearType(5) == TileGripWallLeft) {
-        PlayState[Facing] = 1;
-        PlayState[PlayerFrame] = FrameWallGrip;
+    // He faces away from the wall of a wall grip, and from a block beside
+    // him; each left side first.
+    for (int side : {-1, 1}) {
+        const int wallGrip = side < 0 ? TileGripWallLeft : TileGripWallRight;
+        if (Pad.gripping && NearType(5) == wallGrip) {
+            PlayState[Facing] = static_cast<float>(-side);
+            PlayState[PlayerFrame] = FrameWallGrip;
+        }
     }
-    if (Pad.gripping && NearType(5) == TileGripWallRight) {
-        PlayState[Facing] = -1;
-        PlayState[PlayerFrame] = FrameWallGrip;
-    }
-    if (Pad.grab && IsBlock(Whole(isAt(x - 1, y, LayerTile)))) {
-        PlayState[Facing] = 1;
-        PlayState[PlayerFrame] = FramePullFirst;
-    }
-    if (Pad.grab && IsBlock(Whole(isAt(x + 1, y, LayerTile)))) {
-        PlayState[Facing] = -1;
-        PlayState[PlayerFrame] = FramePullFirst;
+    for (int side : {-1, 1}) {
+        if (Pad.grab && IsBlock(Whole(isAt(x + side, y, LayerTile)))) {
+            PlayState[Facing] = static_cast<float>(-side);
+            PlayState[PlayerFrame] = FramePullFirst;
+        }
     }
 }
 

@@ -35,6 +35,11 @@ void MyGame::WorkOutPermissions() {
 
 static bool Idle(const MyGame& g) { return g.PlayState[MoveState] == MoveIdle; }
 
+bool MyGame::Pressed(int dir) { return dir < 0 ? Pad.left : Pad.right; }
+
+// The keypad element of the cell beside the player in direction dir.
+static int Beside(int dir) { return dir < 0 ? 4 : 6; }
+
 void MyGame::StartMoves() {
     bool supported = isFloor(NearType(2)) || isLadder(NearType(2)) || isLadder(NearType(5)) ||
                      (isGrippable(NearType(5)) && Pad.grab);
@@ -87,16 +92,18 @@ bool MyGame::IsObjectFree(int x, int y) {
 bool MyGame::StartPushOrPull() {
     if (!Idle(*this) || PlayState[PlayerOffsetX] != 0) return false;
     const int x = PlayerCellX(), y = PlayerCellY();
-    // Push: the block ahead moves one cell on, into a free cell.
-    if (Pad.left && IsStillBlock(x - 1, y) && !isSolid(x - 2, y, -1) && IsObjectFree(x - 2, y))
-        return MoveBlock(x - 1, x - 2, y, -1, PushPullPushing);
-    if (Pad.right && IsStillBlock(x + 1, y) && !isSolid(x + 2, y, 1) && IsObjectFree(x + 2, y))
-        return MoveBlock(x + 1, x + 2, y, 1, PushPullPushing);
-    // Pull: the block behind follows into the player's cell.
-    if (Pad.left && IsStillBlock(x + 1, y) && !isSolid(x - 1, y, -1) && IsObjectFree(x, y))
-        return MoveBlock(x + 1, x, y, -1, PushPullPulling);
-    if (Pad.right && IsStillBlock(x - 1, y) && !isSolid(x + 1, y, 1) && IsObjectFree(x, y))
-        return MoveBlock(x - 1, x, y, 1, PushPullPulling);
+    // Push, left then right: the block ahead moves one cell on, into a free cell.
+    for (int dir : {-1, 1}) {
+        const int ahead = x + dir, beyond = x + 2 * dir;
+        if (Pressed(dir) && IsStillBlock(ahead, y) && !isSolid(beyond, y, dir) && IsObjectFree(beyond, y))
+            return MoveBlock(ahead, beyond, y, dir, PushPullPushing);
+    }
+    // Pull, left then right: the block behind follows into the player's cell.
+    for (int dir : {-1, 1}) {
+        const int behind = x - dir;
+        if (Pressed(dir) && IsStillBlock(behind, y) && !isSolid(x + dir, y, dir) && IsObjectFree(x, y))
+            return MoveBlock(behind, x, y, dir, PushPullPulling);
+    }
     return false;
 }
 
@@ -136,15 +143,9 @@ void MyGame::StartJump(int dir, bool freshClock) {
 }
 
 void MyGame::StartWalk(int dir) {
-    if (!Idle(*this)) return;
-    if (dir > 0 && Pad.right && CanRight == 1) {
-        PlayState[PlayerOffsetX] = PlaySpeed;
-        EnterMove(MoveWalk);
-    }
-    if (dir < 0 && Pad.left && CanLeft == 1) {
-        PlayState[PlayerOffsetX] = -PlaySpeed;
-        EnterMove(MoveWalk);
-    }
+    if (!Idle(*this) || !Pressed(dir) || (dir > 0 ? CanRight : CanLeft) != 1) return;
+    PlayState[PlayerOffsetX] = dir * PlaySpeed;
+    EnterMove(MoveWalk);
 }
 
 // Separate jump inputs; the walk takes any free step before a turn is
@@ -193,23 +194,21 @@ void MyGame::StartTurn() {
 // the way he faces.
 void MyGame::StartCarried() {
     const int below = NearType(2);
-    if (below == TileTravellatorRight && !isSolid(NearType(6), 1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = PlaySpeed;
-        EnterMove(MoveWalk);
-        PlayState[Facing] = 1;
+    // Travellators, then ice; each right first.
+    for (int dir : {1, -1}) {
+        const int travellator = dir > 0 ? TileTravellatorRight : TileTravellatorLeft;
+        if (below == travellator && !isSolid(NearType(Beside(dir)), dir) && Idle(*this)) {
+            PlayState[PlayerOffsetX] = dir * PlaySpeed;
+            EnterMove(MoveWalk);
+            PlayState[Facing] = static_cast<float>(dir);
+        }
     }
-    if (below == TileTravellatorLeft && !isSolid(NearType(4), -1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = -PlaySpeed;
-        EnterMove(MoveWalk);
-        PlayState[Facing] = -1;
-    }
-    bool ice = below == TileIcedBar || below == TileIcedBrick;
-    if (ice && PlayState[Facing] > 0 && !isSolid(NearType(6), 1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
-        EnterMove(MoveWalk);
-    }
-    if (ice && PlayState[Facing] < 0 && !isSolid(NearType(4), -1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
-        EnterMove(MoveWalk);
+    const bool ice = below == TileIcedBar || below == TileIcedBrick;
+    for (int dir : {1, -1}) {
+        const bool facing = dir > 0 ? PlayState[Facing] > 0 : PlayState[Facing] < 0;
+        if (ice && facing && !isSolid(NearType(Beside(dir)), dir) && Idle(*this)) {
+            PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
+            EnterMove(MoveWalk);
+        }
     }
 }
