@@ -83,6 +83,6 @@ void MyGame::LoadingScreen() {
     }
     SetBlend(BlendAlpha);
     ResetDraw();
-    Alpha(1.5f - static_cast<float>(n) / 60.0f);
+    Alpha(LoadingTextAlpha(n));
     Text(ScreenW / 2, ScreenH - 32, "Loading...", 1);
 }
