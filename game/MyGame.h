@@ -640,6 +640,11 @@ public:
     void DropUnsavedEdits();             // reads the own pack again from its file
     void EditorTopBar();
     void EditorTopButtons();
+    void EditorSaveButton();
+    void EditorToolsButton();
+    void EditorAuthorButton();
+    void EditorNextLevel();
+    void EditorNextTheme();
     void EditorToolRow();
     void EditorTestPlay();
     void EditorDirections(int pick);

@@ -156,48 +156,72 @@ void MyGame::EditorTopBar() {
     EditorTopButtons();
 }
 
+// ---- the top bar's buttons ----
+
+void MyGame::EditorSaveButton() {
+    SaveMine();
+    PlaySFX(SoundConfirm);
+    EditorToolsOpen = 0;
+}
+
+void MyGame::EditorToolsButton() {
+    TouchLatch[LatchPointer] = PointerTaken;
+    EditorToolsOpen = 1 - (EditorToolsOpen == 1 ? 1 : 0);
+    PlaySFX(SoundConfirm, 0.5f);
+}
+
+void MyGame::EditorAuthorButton() {
+    OpenAuthorEntry();
+    PlaySFX(SoundConfirm);
+}
+
+void MyGame::EditorNextLevel() {
+    CurLevel = (CurLevel + 1) % kPackLevels;
+    TouchLatch[LatchPointer] = PointerTaken;
+    PlaySFX(SoundConfirm);
+    ReloadLevel();
+    EditorToolsOpen = 0;
+}
+
+void MyGame::EditorNextTheme() {
+    const int themes = ThemeCount > 0 ? ThemeCount : kDefaultThemes;
+    const int t = static_cast<int>(TrueMod(GetLevData(kThemeColumn) + 1, themes));
+    TouchLatch[LatchPointer] = PointerTaken;
+    PlaySFX(SoundConfirm);
+    PutLevDat(kThemeColumn, t);
+    EditorToolsOpen = 0;
+}
+
+static int SavedFaceStep(const MyGame& g) { return g.LevelEdited == 1 ? 1 : 0; }
+static int LevelFaceStep(const MyGame& g) { return g.CurLevel; }
+static bool HasUnsavedEdits(const MyGame& g) { return g.LevelEdited == 1; }
+
+// The top bar's buttons, each drawn and then asked for a click before the
+// next, in this order. x is canvas units from the left edge, or from the
+// right edge when negative.
+struct EditorTopButton {
+    float x;
+    int face;                              // frame of the button sheet
+    int (*faceStep)(const MyGame& g);      // added to the face; none when null
+    bool (*clickable)(const MyGame& g);    // always when null
+    void (MyGame::*press)();
+};
+
+static const EditorTopButton kTopButtons[] = {
+    {16, FaceTestPlay, nullptr, nullptr, &MyGame::EditorTestPlay},
+    {50, FaceSaved, SavedFaceStep, HasUnsavedEdits, &MyGame::EditorSaveButton},
+    {84, FaceTools, nullptr, nullptr, &MyGame::EditorToolsButton},
+    {-84, FaceAuthor, nullptr, nullptr, &MyGame::EditorAuthorButton},
+    {-50, FaceFirstLevel, LevelFaceStep, nullptr, &MyGame::EditorNextLevel},
+    {-16, FaceNextTheme, nullptr, nullptr, &MyGame::EditorNextTheme},
+};
+
 void MyGame::EditorTopButtons() {
     SetSize(1);
-    DrawImg(ImageOptions, 16, kBarY, FaceTestPlay);
-    if (EditorClick(16, kBarY, kButtonSize, kButtonSize)) EditorTestPlay();
-
-    DrawImg(ImageOptions, 50, kBarY, FaceSaved + (LevelEdited == 1 ? 1 : 0));
-    if (LevelEdited == 1 && EditorClick(50, kBarY, kButtonSize, kButtonSize)) {
-        SaveMine();
-        PlaySFX(SoundConfirm);
-        EditorToolsOpen = 0;
-    }
-
-    DrawImg(ImageOptions, 84, kBarY, FaceTools);
-    if (EditorClick(84, kBarY, kButtonSize, kButtonSize)) {
-        TouchLatch[LatchPointer] = PointerTaken;
-        EditorToolsOpen = 1 - (EditorToolsOpen == 1 ? 1 : 0);
-        PlaySFX(SoundConfirm, 0.5f);
-    }
-
-    DrawImg(ImageOptions, ScreenW - 84, kBarY, FaceAuthor);
-    if (EditorClick(ScreenW - 84, kBarY, kButtonSize, kButtonSize)) {
-        OpenAuthorEntry();
-        PlaySFX(SoundConfirm);
-    }
-
-    DrawImg(ImageOptions, ScreenW - 50, kBarY, FaceFirstLevel + CurLevel);
-    if (EditorClick(ScreenW - 50, kBarY, kButtonSize, kButtonSize)) {
-        CurLevel = (CurLevel + 1) % kPackLevels;
-        TouchLatch[LatchPointer] = PointerTaken;
-        PlaySFX(SoundConfirm);
-        ReloadLevel();
-        EditorToolsOpen = 0;
-    }
-
-    DrawImg(ImageOptions, ScreenW - 16, kBarY, FaceNextTheme);
-    if (EditorClick(ScreenW - 16, kBarY, kButtonSize, kButtonSize)) {
-        const int themes = ThemeCount > 0 ? ThemeCount : kDefaultThemes;
-        const int t = ((GetLevData(kThemeColumn) + 1) % themes + themes) % themes;
-        TouchLatch[LatchPointer] = PointerTaken;
-        PlaySFX(SoundConfirm);
-        PutLevDat(kThemeColumn, t);
-        EditorToolsOpen = 0;
+    for (const EditorTopButton& b : kTopButtons) {
+        const float x = b.x < 0 ? ScreenW + b.x : b.x;
+        DrawImg(ImageOptions, x, kBarY, b.face + (b.faceStep ? b.faceStep(*this) : 0));
+        if ((!b.clickable || b.clickable(*this)) && EditorClick(x, kBarY, kButtonSize, kButtonSize)) (this->*b.press)();
     }
 
     if (EditorToolsOpen == 1) {

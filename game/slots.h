@@ -19,7 +19,7 @@ enum ImageSlot {
     ImageMenuBack = 53,     // "menu_back": the menu backdrop
     ImageLogo = 54,         // "logo": the title logo
     ImageParticles = 55,    // "particles": particles and stars
-    ImageTiledBackdrop = 56,// pixel buffer of the rising tiled backdrop
+    ImageTiledBackdrop = 56,  // pixel buffer of the rising tiled backdrop
     ImageGridCells = 57,    // "recterangea": pack-grid cells and the preview banner
     ImageLoadingLogo = 60,  // "VorlLogo" while loading ...
     ImageMenuButtons = 60   // ... then "recterangeb", the menu buttons, in its place
