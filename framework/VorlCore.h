@@ -8,6 +8,7 @@
 #include <string>
 
 #include "VorlSys.h"
+#include "true_mod.h"
 
 // Clock seam: the framework's millisecond clock and its sleep. The game reads
 // real elapsed time; tests install a fake clock that only moves when told to

@@ -5,16 +5,13 @@
 
 #include <cstdint>
 
+#include "true_mod.h"
+
 namespace Code64 {
 
 // The 64 symbols in value order (underscore form: value 0 is "_").
 constexpr char kSymbols[] = "_-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 static_assert(sizeof(kSymbols) == 65, "64 symbols");
-
-inline int64_t TrueMod(int64_t v, int64_t m) {
-    int64_t r = v % m;
-    return r < 0 ? r + m : r;
-}
 
 // The symbol of a value, taken modulo 64.
 inline char Symbol(int v) { return kSymbols[TrueMod(v, 64)]; }

@@ -14,11 +14,6 @@ static const int64_t kChecksumDivisor = 7;
 static const size_t kLongestRun = 52;
 static const int kPairsPerGroup = 10;
 
-static inline int64_t TrueMod(int64_t v, int64_t m) {
-    int64_t r = v % m;
-    return r < 0 ? r + m : r;
-}
-
 char VorlCore::Char64(int v) { return Code64::Symbol(v); }
 
 char VorlCore::Char64b(int v) {

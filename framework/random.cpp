@@ -35,15 +35,9 @@ void VorlRandomRestore(const VorlRandomState& state) {
 
 static inline int64_t T(int64_t k) { return static_cast<unsigned char>(RandTable[k & 255]); }
 
-// A true modulo: the result lies in 0..m-1 for negative values too.
-static inline int64_t Modp(int64_t v, int64_t m) {
-    int64_t r = v % m;
-    return r < 0 ? r + m : r;
-}
-
 void VorlCore::SeedRnd(int32_t s) {
     RandSeed = s;
-    RandBit = static_cast<int32_t>(Modp(s, 256));
+    RandBit = static_cast<int32_t>(TrueMod(s, 256));
     RandPlus = static_cast<int32_t>(static_cast<int64_t>(s) / 256 + GameNum);
     RandCount = 0;
     RandOut = 0;
@@ -55,14 +49,14 @@ float VorlCore::Rnd(float a, float b) {
     int64_t count = static_cast<int64_t>(RandCount) + 7;
     if (count > INT32_MAX) count = 0;
     RandCount = static_cast<int32_t>(count);
-    int64_t bit = Modp(static_cast<int64_t>(RandBit) + RandPlus, 256);
-    int64_t plus = Modp(T(bit) + count + RandPlus, 13817278);
-    bit = Modp(bit + plus, 256);
-    plus = Modp(T(bit) + plus + RandSeed, 15215178);
-    bit = Modp(bit + plus + count, 256);
-    int64_t out = T(bit) + T(Modp(count, 256));
-    out = Modp(out * 16 + bit + count, 371716);
-    out = Modp(out * 1024 + plus, 1310725);
+    int64_t bit = TrueMod(static_cast<int64_t>(RandBit) + RandPlus, 256);
+    int64_t plus = TrueMod(T(bit) + count + RandPlus, 13817278);
+    bit = TrueMod(bit + plus, 256);
+    plus = TrueMod(T(bit) + plus + RandSeed, 15215178);
+    bit = TrueMod(bit + plus + count, 256);
+    int64_t out = T(bit) + T(TrueMod(count, 256));
+    out = TrueMod(out * 16 + bit + count, 371716);
+    out = TrueMod(out * 1024 + plus, 1310725);
     RandBit = static_cast<int32_t>(bit);
     RandPlus = static_cast<int32_t>(plus);
     RandOut = static_cast<int32_t>(out);
@@ -96,14 +90,14 @@ float VorlCore::tRnd(float a, float b) {
     int64_t m1 = Mills();
     int64_t m2 = Mills();
     int64_t p = RandPlus;
-    int64_t k = Modp(m1 + m2 + kClockOffset + 2 * p, 256);
-    int64_t q = Modp(T(k) + m1 + p, 13817278);
-    k = Modp(k + q, 256);
-    q = Modp(T(k) + q + t, 15215178);
-    k = Modp(k + q + m1, 256);
-    int64_t o = T(k) + t + T(Modp(m1, 256));
-    o = Modp(o * 16 + k + m1, 371716);
-    o = Modp(o * 1024 + q + 7 * t, 1310725);
+    int64_t k = TrueMod(m1 + m2 + kClockOffset + 2 * p, 256);
+    int64_t q = TrueMod(T(k) + m1 + p, 13817278);
+    k = TrueMod(k + q, 256);
+    q = TrueMod(T(k) + q + t, 15215178);
+    k = TrueMod(k + q + m1, 256);
+    int64_t o = T(k) + t + T(TrueMod(m1, 256));
+    o = TrueMod(o * 16 + k + m1, 371716);
+    o = TrueMod(o * 1024 + q + 7 * t, 1310725);
     float f = static_cast<float>(o) / 1310725.0f;
     return a + (b - a) * f;
 }

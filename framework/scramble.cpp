@@ -8,11 +8,6 @@
 static const int kScrambleFirst = 32;
 static const int kScrambleSpan = 92;
 
-static inline int64_t TrueMod(int64_t v, int64_t m) {
-    int64_t r = v % m;
-    return r < 0 ? r + m : r;
-}
-
 void VorlCore::SetTitle(const std::string& title) {
     snprintf(GameTitle, sizeof GameTitle, "%s", title.c_str());
     Rescramble();

@@ -55,7 +55,7 @@ void MyGame::DrawAwardDisplay(int item) {
     // The icon's width follows a sine of the clock: it turns about its
     // vertical axis and shows mirrored for half of each turn.
     SetSize(kIconSize * Sin(static_cast<float>(Mills() * kIconTurnRate)), kIconSize);
-    DrawImg(kAwardSprites, ScreenW * 0.5f, WholePart(ScreenH * 0.5f), AwardIconFrame(item));
+    DrawImg(ImageSprites, ScreenW * 0.5f, WholePart(ScreenH * 0.5f), AwardIconFrame(item));
 
     const NameColour& c = OutfitIsTop(item) ? kTopName : kBottomName;
     SetSize(kNameSize);

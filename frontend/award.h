@@ -3,12 +3,6 @@
 // ending's timetable.
 #pragma once
 
-enum AwardImage {
-    kAwardSprites = 0,      // "gfx": the outfit icons, falling sprites, centre sprite
-    kAwardThemeTiles = 11,  // tiles of the last theme played, falling late in the ending
-    kAwardStars = 55        // "particles": row 0 holds the stars
-};
-
 // Frames of the "gfx" sheet shown by the award.
 enum AwardFrame {
     kTopIconFrame = 80,

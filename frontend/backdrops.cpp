@@ -3,11 +3,6 @@
 #include "MyGame.h"
 
 enum {
-    kMenuBackImage = 53,
-    kLogoImage = 54,
-    kIconsImage = 50,
-    kTiledImage = 56,
-    kLoadingLogoImage = 60,
     kBackdropTileFrame = 8,
     kLoadingLogoCells = 25
 };
@@ -27,20 +22,20 @@ void MyGame::Menu_Background() {
     SetSize(2.5f);
     SetRot(-45);
     SetCol(120, 120, 120, 1);
-    DrawImg(kMenuBackImage, ScreenW / 2, ScreenH / 2, 0);
+    DrawImg(ImageMenuBack, ScreenW / 2, ScreenH / 2, 0);
     ResetDraw();
     if (LogoScale < 1) LogoScale = 1;
     if (LogoScale > 2) LogoScale = 2;
     float b = LogoFit(ScreenW, ScreenH) / LogoScale;
     SetSize(b);
     SetRot(0);
-    DrawImg(kLogoImage, ScreenW / 2, b * 256 + 16, 0);
+    DrawImg(ImageLogo, ScreenW / 2, b * 256 + 16, 0);
     ResetDraw();
 }
 
 void MyGame::MakePlatBG() {
     for (int i = 0; i < 16; i++)
-        for (int j = 0; j < 16; j++) BufferTile(kTiledImage, kIconsImage, 64.0f * i, 64.0f * j, kBackdropTileFrame);
+        for (int j = 0; j < 16; j++) BufferTile(ImageTiledBackdrop, ImageIcons, 64.0f * i, 64.0f * j, kBackdropTileFrame);
 }
 
 int MyGame::PlatBGOffset(int32_t ms) {
@@ -53,8 +48,8 @@ void MyGame::AddPlatBG() {
     ResetDraw();
     SetAlpha(0.3f);
     float a = static_cast<float>(PlatBGOffset(Mills()));
-    DrawImg(kTiledImage, ScreenW / 2, ScreenH / 2 - a - 512, 0);
-    DrawImg(kTiledImage, ScreenW / 2, ScreenH / 2 - a + 512, 0);
+    DrawImg(ImageTiledBackdrop, ScreenW / 2, ScreenH / 2 - a - 512, 0);
+    DrawImg(ImageTiledBackdrop, ScreenW / 2, ScreenH / 2 - a + 512, 0);
 }
 
 float MyGame::LoadingCellSize(int n, int r, int q) {
@@ -82,12 +77,12 @@ void MyGame::LoadingScreen() {
                 float s = LoadingCellSize(n, r, q);
                 if (s < 0.5f) continue;
                 SetSize(s);
-                DrawImg(kLoadingLogoImage, ScreenW / 2 - 200 + 16.0f * r, ScreenH / 2 - 400 * s + 16.0f * q, frame);
+                DrawImg(ImageLoadingLogo, ScreenW / 2 - 200 + 16.0f * r, ScreenH / 2 - 400 * s + 16.0f * q, frame);
             }
         }
     }
     SetBlend(BlendAlpha);
     ResetDraw();
-    Alpha(1.5f - static_cast<float>(n) / 60.0f);
+    Alpha(LoadingTextAlpha(n));
     Text(ScreenW / 2, ScreenH - 32, "Loading...", 1);
 }

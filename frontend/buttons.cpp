@@ -2,15 +2,6 @@
 // that keep an input held from one screen from acting on the next.
 #include "MyGame.h"
 
-// A control acts on the menus above this value and lets go below it.
-static const float kMenuPress = 0.4f;
-
-// Image slots of the button faces.
-static const int kMenuButtonImage = 60;
-static const int kGridCellImage = 57;
-
-enum { kDirectionLatch = 1, kConfirmLatch = 10, kPointerLatch = 1 };
-
 void MyGame::LockKeys() {
     for (int32_t& latch : KeyLatch) latch = 1;
     for (int32_t& latch : TouchLatch) latch = 1;
@@ -24,7 +15,7 @@ int MyGame::MenuButtonFrame(int id) {
 
 // Confirm (button 1 or start) with its latch free.
 bool MyGame::MenuConfirmPressed() {
-    return (Joy(10) > kMenuPress || Joy(8) > kMenuPress) && KeyLatch[kConfirmLatch] == 0;
+    return (Joy(CtrlButton1) > kControlPressed || Joy(CtrlStart) > kControlPressed) && KeyLatch[LatchConfirm] == 0;
 }
 
 // The selected button bobs on its place.
@@ -42,23 +33,23 @@ int MyGame::MenuButton(float x, float y, int id, float size, int up, int right, 
         MenuBob(x, y, 0.25f);
         const int neighbour[4] = {up, right, down, left};
         for (int dir = 0; dir < 4; dir++) {
-            if (Joy(dir) > kMenuPress && KeyLatch[kDirectionLatch] == 0 && neighbour[dir] >= 0) {
+            if (Joy(dir) > kControlPressed && KeyLatch[LatchDirection] == 0 && neighbour[dir] >= 0) {
                 MenuSelected = neighbour[dir];
-                KeyLatch[kDirectionLatch] = 1;
-                PlaySFX(99);
+                KeyLatch[LatchDirection] = 1;
+                PlaySFX(SoundMove);
             }
         }
         if (MenuConfirmPressed()) result = 1;
     }
-    DrawImg(kMenuButtonImage, x, y, MenuButtonFrame(id));
-    if (MouseIn_Centered(x, y, size, size) && MouseDownAll && TouchLatch[kPointerLatch] == 0) {
+    DrawImg(ImageMenuButtons, x, y, MenuButtonFrame(id));
+    if (MouseIn_Centered(x, y, size, size) && MouseDownAll && TouchLatch[LatchPointer] == 0) {
         // A first click selects, a second one activates.
         if (MenuSelected == id) {
             result = 1;
         } else {
             MenuSelected = id;
-            TouchLatch[kPointerLatch] = 1;
-            PlaySFX(99);
+            TouchLatch[LatchPointer] = PointerTaken;
+            PlaySFX(SoundMove);
         }
     }
     return result;
@@ -71,8 +62,8 @@ int MyGame::MenuButton3(float x, float y, int id, float size) {
         MenuBob(x, y, 0.25f);
         if (MenuConfirmPressed()) result = 1;
     }
-    DrawImg(kMenuButtonImage, x, y, MenuButtonFrame(id));
-    if (MouseIn_Centered(x, y, size, size) && MouseDownAll && TouchLatch[kPointerLatch] == 0) result = 1;
+    DrawImg(ImageMenuButtons, x, y, MenuButtonFrame(id));
+    if (MouseIn_Centered(x, y, size, size) && MouseDownAll && TouchLatch[LatchPointer] == 0) result = 1;
     return result;
 }
 
@@ -85,24 +76,24 @@ int MyGame::MenuTwoButton(float x, float y, int col, int row, int frame) {
         MenuBob(x, y, 0.2f);
         static const int stepCol[4] = {0, 1, 0, -1}, stepRow[4] = {-1, 0, 1, 0};
         for (int dir = 0; dir < 4; dir++) {
-            if (Joy(dir) > kMenuPress && KeyLatch[kDirectionLatch] == 0) {
+            if (Joy(dir) > kControlPressed && KeyLatch[LatchDirection] == 0) {
                 GridCol += stepCol[dir];
                 GridRow += stepRow[dir];
-                KeyLatch[kDirectionLatch] = 1;
-                PlaySFX(99);
+                KeyLatch[LatchDirection] = 1;
+                PlaySFX(SoundMove);
             }
         }
         if (MenuConfirmPressed()) result = 1;
     }
-    DrawImg(kGridCellImage, x, y, frame);
-    if (MouseIn_Centered(x, y, 96, 96) && MouseDownAll && TouchLatch[kPointerLatch] == 0) {
+    DrawImg(ImageGridCells, x, y, frame);
+    if (MouseIn_Centered(x, y, 96, 96) && MouseDownAll && TouchLatch[LatchPointer] == 0) {
         if (cursorHere) {
             result = 1;
         } else {
             GridCol = col;
             GridRow = row;
-            TouchLatch[kPointerLatch] = 1;
-            PlaySFX(99);
+            TouchLatch[LatchPointer] = PointerTaken;
+            PlaySFX(SoundMove);
         }
     }
     return result;

@@ -70,7 +70,7 @@ void MyGame::DrawEndingFrame() {
     if (stage >= StageMarqueeBegins && stage <= StageMarqueeEnds) DrawMarquee();
     ResetDraw();
     SetSize(kCentreSize);
-    DrawImg(kAwardSprites, ScreenW / 2, ScreenH / 2, static_cast<int>(PlayState[Facing]));
+    DrawImg(ImageSprites, ScreenW / 2, ScreenH / 2, static_cast<int>(PlayState[Facing]));
     DrawClosingLines(stage);
 }
 
@@ -110,8 +110,8 @@ void MyGame::MoveFallingPart(float* part, int stage) {
     SetRot(part[PartRotation]);
     if (part[PartY] <= -kFallingMargin || part[PartY] >= ScreenH + kFallingMargin) return;
     const int frame = static_cast<int>(part[PartFrame]);
-    if (stage < StageTilesHeld) DrawImg(kAwardSprites, part[PartX], part[PartY], frame);
-    if (stage > StageTilesHeld) DrawImg(kAwardThemeTiles, part[PartX], part[PartY], frame);
+    if (stage < StageTilesHeld) DrawImg(ImageSprites, part[PartX], part[PartY], frame);
+    if (stage > StageTilesHeld) DrawImg(ImageTiles, part[PartX], part[PartY], frame);
 }
 
 // The verse runs right to left in bobbing, rainbow-coloured letters. The

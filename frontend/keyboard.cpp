@@ -10,10 +10,6 @@ static const float kSpaceWidth = 5 * kPitch - 2;   // SPACE spans five keys
 static const float kEnterWidth = 2 * kPitch - 2;   // "enter" spans two
 static const float kPress = 0.4f;
 
-// Latches of the keyboard (KeyLatch; the pointer latch is TouchLatch 1).
-enum { kMoveLatch = 8, kPressLatch = 10, kLeftLatch = 14, kRightLatch = 15, kDeleteLatch = 21,
-       kPointerLatch = 1 };
-
 static const char kLowerKeys[] = "1234567890+qwertyuiopasdfghjkl^zxcvbnm*(<>";
 static const char kUpperKeys[] = "1234567890+QWERTYUIOPASDFGHJKL^ZXCVBNM*(<>";
 static_assert(sizeof kLowerKeys == 43 && sizeof kUpperKeys == 43, "42 keys in each layout");
@@ -104,21 +100,21 @@ static void LayOutKeys(const char* layout, float screenW, float screenH, Keyboar
 }
 
 void MyGame::KeyboardMoves() {
-    const float up = Joy(0), right = Joy(1), down = Joy(2), left = Joy(3);
-    if (up < kPress && right < kPress && down < kPress && left < kPress) KeyLatch[kMoveLatch] = 0;
+    const float up = Joy(CtrlUp), right = Joy(CtrlRight), down = Joy(CtrlDown), left = Joy(CtrlLeft);
+    if (up < kPress && right < kPress && down < kPress && left < kPress) KeyLatch[LatchKeyboardMove] = 0;
     static const int stepRow[4] = {-1, 0, 1, 0}, stepCol[4] = {0, 1, 0, -1};
     const float held[4] = {up, right, down, left};
     for (int dir = 0; dir < 4; dir++) {
-        if (held[dir] > kPress && KeyLatch[kMoveLatch] == 0) {
-            KeyLatch[kMoveLatch] = 1;
+        if (held[dir] > kPress && KeyLatch[LatchKeyboardMove] == 0) {
+            KeyLatch[LatchKeyboardMove] = 1;
             // A row moved past an end wraps at the start of the next frame.
             KeyboardRow += stepRow[dir];
             KeyboardCol += stepCol[dir];
-            PlaySFX(99);
+            PlaySFX(SoundMove);
         }
     }
-    if (MouseDownAll < 1) TouchLatch[kPointerLatch] = 0;
-    if (Joy(10) < kPress) KeyLatch[kPressLatch] = 0;
+    if (MouseDownAll < 1) TouchLatch[LatchPointer] = 0;
+    if (Joy(CtrlButton1) < kPress) KeyLatch[LatchConfirm] = 0;
 }
 
 // A control that gives a key code once per press.
@@ -153,24 +149,24 @@ int MyGame::OnscreenKeyboard() {
         const bool selected = k.row == KeyboardRow && k.col == KeyboardCol;
         if (selected) SetGradient(120, 160, 200, 1, 160, 200, 255, 1);
         else SetGradient(255, 255, 255, 1, 200, 200, 200, 1);
-        const bool clicked = MouseIn_Centered(k.x, k.y, k.w, kKeySide) && MouseDownAll && TouchLatch[kPointerLatch] == 0;
-        const bool confirmed = Joy(10) > kPress && selected && KeyLatch[kPressLatch] == 0;
+        const bool clicked = MouseIn_Centered(k.x, k.y, k.w, kKeySide) && MouseDownAll && TouchLatch[LatchPointer] == 0;
+        const bool confirmed = Joy(CtrlButton1) > kPress && selected && KeyLatch[LatchConfirm] == 0;
         if (clicked || confirmed) {
-            if (confirmed) KeyLatch[kPressLatch] = 1;
-            TouchLatch[kPointerLatch] = 1;
+            if (confirmed) KeyLatch[LatchConfirm] = 1;
+            TouchLatch[LatchPointer] = PointerTaken;
             KeyboardRow = k.row;
             KeyboardCol = k.col;
             code = KeyboardCode(k.key);
             // The shift toggles; any other key ends a one-shot shift.
             KeyboardShift = k.key == kShiftKey ? 1 - KeyboardShift : 0;
-            PlaySFX(98);
+            PlaySFX(SoundConfirm);
         }
         Rect(k.x, k.y, k.w, kKeySide);
     }
     // The shortcuts win over a key pressed in the same frame.
-    if (ShortcutPressed(*this, 11, kDeleteLatch)) code = KeyCodeDelete;
-    if (ShortcutPressed(*this, 14, kLeftLatch)) code = KeyCodeLeft;
-    if (ShortcutPressed(*this, 15, kRightLatch)) code = KeyCodeRight;
+    if (ShortcutPressed(*this, CtrlButton2, LatchKeyboardDelete)) code = KeyCodeDelete;
+    if (ShortcutPressed(*this, CtrlButton5, LatchKeyboardLeft)) code = KeyCodeLeft;
+    if (ShortcutPressed(*this, CtrlButton6, LatchKeyboardRight)) code = KeyCodeRight;
     DrawKeyboardLabels(layout);
     return code;
 }

@@ -8,7 +8,6 @@
 static const float kTopButtonSize = 96;
 static const float kTopButtonDrawSize = 1.5f;
 // The grid's back button: frame 0 of the options pictures in the top left corner.
-static const int kBackButtonImage = 52;
 static const float kBackButtonAt = 32;
 static const float kBackButtonDrawSize = 2;
 static const float kBackButtonPitch = 0.7f;
@@ -18,8 +17,8 @@ void MyGame::DoMenu() {
     // Escape also drives the start control by default, which would activate
     // the selected button (the downloaded packs' blocking request among them)
     // in this same pass: a quitting pass does nothing more.
-    if (PlayKey(FlagEscape) == 0) KeyLatch[kQuitLatch] = 0;
-    if (PlayKey(FlagEscape) != 0 && KeyLatch[kQuitLatch] == 0) {
+    if (PlayKey(FlagEscape) == 0) KeyLatch[LatchQuit] = 0;
+    if (PlayKey(FlagEscape) != 0 && KeyLatch[LatchQuit] == 0) {
         GameBreak = 1;
         return;
     }
@@ -36,17 +35,17 @@ void MyGame::DoMenu() {
 // The latches of confirm, the directions and the upload key let go once
 // their inputs are all released.
 void MyGame::MenuReleaseLatches() {
-    if (Joy(kControlButton1) < kMenuPress && Joy(kControlButton2) < kMenuPress && Joy(kControlStart) < kMenuPress)
-        KeyLatch[kConfirmLatch] = 0;
-    if (Joy(kControlUp) < kMenuPress && Joy(kControlRight) < kMenuPress && Joy(kControlDown) < kMenuPress &&
-        Joy(kControlLeft) < kMenuPress)
-        KeyLatch[kDirectionLatch] = 0;
-    if (Joy(kControlButton5) < kMenuPress && Joy(kControlButton6) < kMenuPress) KeyLatch[kUploadLatch] = 0;
+    if (Joy(CtrlButton1) < kControlPressed && Joy(CtrlButton2) < kControlPressed && Joy(CtrlStart) < kControlPressed)
+        KeyLatch[LatchConfirm] = 0;
+    if (Joy(CtrlUp) < kControlPressed && Joy(CtrlRight) < kControlPressed && Joy(CtrlDown) < kControlPressed &&
+        Joy(CtrlLeft) < kControlPressed)
+        KeyLatch[LatchDirection] = 0;
+    if (Joy(CtrlButton5) < kControlPressed && Joy(CtrlButton6) < kControlPressed) KeyLatch[LatchUpload] = 0;
 }
 
 // Opens the grid of a pack set.
 void MyGame::MenuOpenPackSet(int set) {
-    PlaySFX(kSoundConfirm);
+    PlaySFX(SoundConfirm);
     MenuPackSet = set;
     MenuStage = 1;
     LockKeys();
@@ -76,7 +75,7 @@ void MyGame::MenuTopStage() {
         DownloadHandler();
     }
     if (MenuButton(s * 0.6f, s * 0.6f, MenuButtonControls, s, -1, -1, MenuButtonBuiltIn, -1)) {
-        PlaySFX(kSoundMove);
+        PlaySFX(SoundMove);
         LockKeys();
         Settings[ControlMode] += 1;
         if (Settings[ControlMode] < 0 || Settings[ControlMode] > 1) Settings[ControlMode] = 0;
@@ -88,21 +87,21 @@ void MyGame::MenuTopStage() {
 void MyGame::MenuLeaveControls() {
     // Confirm lets go early once button 1 is fully up, but not while start is
     // still held: a held start would otherwise act again on the next screen.
-    if (Joy(kControlButton1) == 0 && Joy(kControlStart) < kMenuPress) KeyLatch[kConfirmLatch] = 0;
-    if (Joy(kControlButton2) != 0) {
+    if (Joy(CtrlButton1) == 0 && Joy(CtrlStart) < kControlPressed) KeyLatch[LatchConfirm] = 0;
+    if (Joy(CtrlButton2) != 0) {
         LockKeys();
         MenuStage = 0;
     }
-    if (MouseDownAll == 0) TouchLatch[kPointerLatch] = 0;
+    if (MouseDownAll == 0) TouchLatch[LatchPointer] = 0;
     SetSize(kBackButtonDrawSize);
 }
 
 // Read from the update's sample of the button alone, as the other buttons of
 // the menu are: a press seen by a single poll still counts.
 void MyGame::GridBackButton() {
-    if (ButtonOver(kBackButtonImage, kBackButtonAt, kBackButtonAt, 0) == 0) return;
-    if (MouseDownAll == 0 || TouchLatch[kPointerLatch] != 0) return;
+    if (ButtonOver(ImageOptions, kBackButtonAt, kBackButtonAt, 0) == 0) return;
+    if (MouseDownAll == 0 || TouchLatch[LatchPointer] != 0) return;
     LockKeys();
     MenuStage = 0;
-    PlaySFX(kSoundConfirm, kBackButtonPitch);
+    PlaySFX(SoundConfirm, kBackButtonPitch);
 }

@@ -33,6 +33,6 @@ void MyGame::StampName() {
     for (int i = 0; i < 12; i++) {
         int code = Int64b(name[i]);
         if (code < 1 || code > 63) code = 0;
-        PackText[kLevelChars + kDataRow + i] = Char64b(code);
+        LevelData(1, i) = Char64b(code);
     }
 }

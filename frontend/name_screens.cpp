@@ -6,7 +6,6 @@
 #include "MyGame.h"
 
 static const int kPlayerNameLength = 12;
-static const int kPackNameLength = 24;
 static const float kDone = 0.4f;
 
 // The row of boxes, in canvas units.
@@ -15,7 +14,6 @@ static const float kBoxRowLeft = 220;   // the first box's centre, left of the s
 static const float kBoxW = 36, kBoxH = 64;
 static const float kPackRowScroll = 20;   // the pack-name row moves left by this per cursor step
 
-enum { kDoneLatch = 11 };
 
 // What a name screen edits and how it looks.
 struct NameScreen {
@@ -28,14 +26,14 @@ struct NameScreen {
 static const NameScreen kPlayerScreen = {MyGame::FieldPlayerName, kPlayerNameLength, "Enter Your Name",
                                          "for Online Highscores"};
 static const NameScreen kAuthorScreen = {MyGame::FieldPlayerName, kPlayerNameLength, "Enter Your Name", nullptr};
-static const NameScreen kPackScreen = {MyGame::FieldPackName, kPackNameLength, "Name Your Level Pack", nullptr};
+static const NameScreen kPackScreen = {MyGame::FieldPackName, kPackNameChars, "Name Your Level Pack", nullptr};
 
 // ---- the fields ----
 
 int MyGame::NameFieldCode(NameTarget field, int p) {
     if (field == FieldPlayerName) return NameCode(p);
-    if (p < 0 || p >= kPackNameLength) return 0;
-    char& ch = PackText[kDataRow + p];
+    if (p < 0 || p >= kPackNameChars) return 0;
+    char& ch = LevelData(0, p);
     if (static_cast<unsigned char>(ch) < ' ') ch = ' ';
     int code = Int64b(ch);
     return code >= 1 && code <= 63 ? code : 0;
@@ -47,9 +45,9 @@ void MyGame::SetNameFieldCode(NameTarget field, int p, int code) {
         SetNameCode(p, code);
         return;
     }
-    if (p < 0 || p >= kPackNameLength) return;
+    if (p < 0 || p >= kPackNameChars) return;
     if (code < 0 || code > 63) code = 0;
-    PackText[kDataRow + p] = Char64b(code);
+    LevelData(0, p) = Char64b(code);
 }
 
 // ---- the screens ----
@@ -133,20 +131,20 @@ void MyGame::ApplyNameKey(NameTarget field, int n, int code) {
     } else if (code == KeyCodeDelete) {
         SetNameFieldCode(field, cursor, 0);
         if (cursor > 0) cursor -= 1;
-        KeyLatch[kDoneLatch] = 1;
-        PlaySFX(98, 0.5f);
+        KeyLatch[LatchNameDone] = 1;
+        PlaySFX(SoundConfirm, 0.5f);
     }
 }
 
 // Button 3 or 4, Escape, Enter, or the keyboard's "enter", once per press.
 bool MyGame::NameDonePressed(int code) {
-    const bool done = Joy(12) > kDone || Joy(13) > kDone || PlayKey(FlagEscape) != 0 ||
+    const bool done = Joy(CtrlButton3) > kDone || Joy(CtrlButton4) > kDone || PlayKey(FlagEscape) != 0 ||
                       PlayKey(FlagEnter) != 0 || code == KeyCodeEnter;
     if (!done) {
-        KeyLatch[kDoneLatch] = 0;
+        KeyLatch[LatchNameDone] = 0;
         return false;
     }
-    return KeyLatch[kDoneLatch] == 0;
+    return KeyLatch[LatchNameDone] == 0;
 }
 
 void MyGame::FinishNameScreen(bool forPack) {

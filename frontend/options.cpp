@@ -22,10 +22,6 @@ static const float kLiftGrow = 6;        // and its outer box grows by this much
 static const float kSliderWidth = 320;   // the span of a slider's dots
 static const float kCornerMark = 8;      // the white squares on the screen's corners
 
-static const int kOptionsIcons = 52;
-
-// Latches of this page (KeyLatch).
-enum { kUpDownLatch = 0, kPressLatch = 2, kSliderLatch = 5, kBackLatch = 15 };
 // The press latch while the list is being dragged.
 static const int kDragging = -1;
 
@@ -103,25 +99,25 @@ void MyGame::DrawCornerMarks() {
 
 // Up and down move the selection; control 9 leaves the page.
 void MyGame::OptionsKeys() {
-    if (Joy(0) < kRelease && Joy(2) < kRelease) KeyLatch[kUpDownLatch] = 0;
-    if (Joy(3) < kRelease && Joy(1) < kRelease) KeyLatch[kSliderLatch] = 0;
-    if (Joy(0) > kPress && KeyLatch[kUpDownLatch] == 0) {
-        KeyLatch[kUpDownLatch] = 1;
+    if (Joy(CtrlUp) < kRelease && Joy(CtrlDown) < kRelease) KeyLatch[LatchOptionsMove] = 0;
+    if (Joy(CtrlLeft) < kRelease && Joy(CtrlRight) < kRelease) KeyLatch[LatchOptionsSlider] = 0;
+    if (Joy(CtrlUp) > kPress && KeyLatch[LatchOptionsMove] == 0) {
+        KeyLatch[LatchOptionsMove] = 1;
         OptionSelected -= 1;
-        PlaySFX(99, 1.5f);
+        PlaySFX(SoundMove, 1.5f);
     }
-    if (Joy(2) > kPress && KeyLatch[kUpDownLatch] == 0) {
-        KeyLatch[kUpDownLatch] = 1;
+    if (Joy(CtrlDown) > kPress && KeyLatch[LatchOptionsMove] == 0) {
+        KeyLatch[LatchOptionsMove] = 1;
         OptionSelected += 1;
-        PlaySFX(99, 1.5f);
+        PlaySFX(SoundMove, 1.5f);
     }
     if (OptionSelected > OptionCount - 1) OptionSelected = OptionCount - 1;
     if (OptionSelected < 0) OptionSelected = 0;
 
-    if (Joy(9) < kRelease) KeyLatch[kBackLatch] = 0;
-    if (Joy(9) > kPress && KeyLatch[kBackLatch] == 0 && MenuPage == PageOptions) {
+    if (Joy(CtrlBack) < kRelease) KeyLatch[LatchOptionsBack] = 0;
+    if (Joy(CtrlBack) > kPress && KeyLatch[LatchOptionsBack] == 0 && MenuPage == PageOptions) {
         LeaveOptions();
-        PlaySFX(98);
+        PlaySFX(SoundConfirm);
     }
 }
 
@@ -129,12 +125,12 @@ void MyGame::OptionsKeys() {
 // latch 1) never drags; while a drag runs (press latch -1) no row reacts.
 void MyGame::OptionsPointer() {
     for (int i = 0; i < 10; i++)
-        if (!PagePointerDown(i)) TouchLatch[1 + i] = 0;
+        if (!PagePointerDown(i)) TouchLatch[LatchPointer + i] = 0;
     if (!MouseDownAll) return;
-    if (KeyLatch[kPressLatch] != 0 && KeyLatch[kPressLatch] != kDragging) return;
+    if (KeyLatch[LatchOptionsPress] != 0 && KeyLatch[LatchOptionsPress] != kDragging) return;
     int pointerY = static_cast<int>(MouseY());
-    if (KeyLatch[kPressLatch] == 0) OptionsDragY = pointerY;
-    KeyLatch[kPressLatch] = kDragging;
+    if (KeyLatch[LatchOptionsPress] == 0) OptionsDragY = pointerY;
+    KeyLatch[LatchOptionsPress] = kDragging;
     OptionsScroll = static_cast<int>(MouseY() - static_cast<float>(OptionsDragY) + static_cast<float>(OptionsScroll));
     OptionsDragY = pointerY;
 }
@@ -192,7 +188,7 @@ MyGame::OptionRowPlace MyGame::BeginOptionRow(int icon, const std::string& label
     SetAlpha(0.5f);
     Rect(row.x, row.y, kRowW, kRowH);
     SetCol(255, 255, 255, 1);
-    DrawImg(kOptionsIcons, row.x - 182, row.y, icon);
+    DrawImg(ImageOptions, row.x - 182, row.y, icon);
     SetSize(0.7f);
     Text(row.x - 196, row.y - 28, label, 0);
     SetSize(1);
@@ -201,13 +197,13 @@ MyGame::OptionRowPlace MyGame::BeginOptionRow(int icon, const std::string& label
 
 // A first click on a row selects it, the second acts on it.
 void MyGame::ClickToSelect(const OptionRowPlace& row) {
-    if (!row.selected && row.pressed && KeyLatch[kPressLatch] == 0) {
-        KeyLatch[kPressLatch] = 1;
+    if (!row.selected && row.pressed && KeyLatch[LatchOptionsPress] == 0) {
+        KeyLatch[LatchOptionsPress] = 1;
         OptionSelected = OptionCount;
-        PlaySFX(99, 1.5f);
+        PlaySFX(SoundMove, 1.5f);
     }
-    if (Joy(10) <= kPress && !PlayKeyAll(FlagEnter) && Joy(11) < kRelease && !MouseDownAll)
-        KeyLatch[kPressLatch] = 0;
+    if (Joy(CtrlButton1) <= kPress && !PlayKeyAll(FlagEnter) && Joy(CtrlButton2) < kRelease && !MouseDownAll)
+        KeyLatch[LatchOptionsPress] = 0;
 }
 
 void MyGame::EndOptionRow() {
@@ -216,7 +212,7 @@ void MyGame::EndOptionRow() {
 }
 
 // Button 1, button 2 or the confirm key.
-bool MyGame::OptionConfirmHeld() { return Joy(10) > kPress || PlayKeyAll(FlagEnter) || Joy(11) > kPress; }
+bool MyGame::OptionConfirmHeld() { return Joy(CtrlButton1) > kPress || PlayKeyAll(FlagEnter) || Joy(CtrlButton2) > kPress; }
 
 int MyGame::AddToggleOption(int setting, int icon, const std::string& label, const std::string& caption0,
                             const std::string& caption1) {
@@ -228,11 +224,11 @@ int MyGame::AddToggleOption(int setting, int icon, const std::string& label, con
     }
     ClickToSelect(row);
     int result = -1;
-    if (row.selected && (OptionConfirmHeld() || row.pressed) && KeyLatch[kPressLatch] == 0) {
-        KeyLatch[kPressLatch] = 1;
-        KeyLatch[kSliderLatch] = 1;
+    if (row.selected && (OptionConfirmHeld() || row.pressed) && KeyLatch[LatchOptionsPress] == 0) {
+        KeyLatch[LatchOptionsPress] = 1;
+        KeyLatch[LatchOptionsSlider] = 1;
         if (holds) Settings[setting] = 1 - Settings[setting];
-        PlaySFX(98);
+        PlaySFX(SoundConfirm);
         result = 1;
     }
     EndOptionRow();
@@ -252,27 +248,27 @@ int MyGame::AddLinearOption(int setting, int icon, const std::string& label, int
             const float dotX = row.x - kSliderWidth / 2 + step * static_cast<float>(k + 1);
             Text(dotX, row.y, ".", 1);
             if (value == k) Text(dotX, row.y, "|", 1);
-            if (row.pressed && row.selected && KeyLatch[kPressLatch] == 0 &&
+            if (row.pressed && row.selected && KeyLatch[LatchOptionsPress] == 0 &&
                 MouseIn_Centered(dotX, row.y, step, kRowH) && value != k) {
                 value = k;
-                PlaySFX(99, 1.0f);
+                PlaySFX(SoundMove, 1.0f);
             }
         }
     }
-    if (row.selected && KeyLatch[kPressLatch] == 0 && OptionConfirmHeld()) {
+    if (row.selected && KeyLatch[LatchOptionsPress] == 0 && OptionConfirmHeld()) {
         value = value > 0 ? 0 : max;
-        KeyLatch[kPressLatch] = 1;
-        PlaySFX(99, 1.0f);
+        KeyLatch[LatchOptionsPress] = 1;
+        PlaySFX(SoundMove, 1.0f);
     }
-    if (row.selected && KeyLatch[kSliderLatch] == 0) {
-        if (Joy(3) > kPress) {
+    if (row.selected && KeyLatch[LatchOptionsSlider] == 0) {
+        if (Joy(CtrlLeft) > kPress) {
             if (value > 0) value -= 1;
-            KeyLatch[kSliderLatch] = 1;
-            PlaySFX(99, 1.0f);
-        } else if (Joy(1) > kPress) {
+            KeyLatch[LatchOptionsSlider] = 1;
+            PlaySFX(SoundMove, 1.0f);
+        } else if (Joy(CtrlRight) > kPress) {
             if (value < max) value += 1;
-            KeyLatch[kSliderLatch] = 1;
-            PlaySFX(99, 1.0f);
+            KeyLatch[LatchOptionsSlider] = 1;
+            PlaySFX(SoundMove, 1.0f);
         }
     }
     ClickToSelect(row);

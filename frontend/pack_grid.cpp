@@ -30,12 +30,6 @@ int MyGame::GridCellCount(int set) {
     return PackCount[set] + (set == PackSetOwn ? 1 : 0);
 }
 
-int MyGame::GridPackId(int set, int k) {
-    if (set == PackSetOwn) return PackIdOwn + k;
-    if (set == PackSetOnline) return PackIdOnline + k;
-    return PackIdBuiltIn + k;
-}
-
 // One column step: a cursor beyond the last pack moves one cell back, and a
 // column off either side wraps to the row above or below.
 void MyGame::GridColumnStep(int& col, int& row, int count) {
@@ -120,7 +114,7 @@ void MyGame::MenuGridStage() {
 
 // Starts a game at the first level of the selected pack.
 void MyGame::StartSelectedPack() {
-    PlaySFX(kSoundConfirm);
+    PlaySFX(SoundConfirm);
     GameMode = ModeStartGame;
     SubMode = SubModePlay;
     BumpCursor();
@@ -142,14 +136,14 @@ void MyGame::DrawPackGrid(int set, int count) {
             const int id = GridPackId(set, k);
             const int open = PackIsOpen(set, c, r);
             const int frame = GridCellFrame(id, open);
-            if (frame == kFrameFinished && set == PackSetOwn && id == SelectedPack && PackText[kUploadedMark] == ' ')
+            if (frame == kFrameFinished && set == PackSetOwn && id == SelectedPack && UploadMark() == ' ')
                 UploadPrompt();
             if (c == GridCol && r == GridRow && !started) {
                 SelectedPack = id;
                 if (!open) lockedCursor = true;
             }
             const float x = left + kCellSize * c, y = PlayState[GridScrollY] + kCellSize * r;
-            if (MenuTwoButton(x, y, c, r, frame) && KeyLatch[kConfirmLatch] == 0 && TouchLatch[kPointerLatch] == 0 &&
+            if (MenuTwoButton(x, y, c, r, frame) && KeyLatch[LatchConfirm] == 0 && TouchLatch[LatchPointer] == 0 &&
                 open && !lockedCursor) {
                 // A direction pressed with confirm may already have moved the
                 // cursor on: the pack started is this one, never the next.
@@ -164,17 +158,17 @@ void MyGame::DrawPackGrid(int set, int count) {
 // Offers an own finished pack to the server. The key acts once per press.
 void MyGame::UploadPrompt() {
     Text(ScreenW - 16, 16, "Press [U] to Upload Pack!", 2);
-    if (Joy(kControlButton5) <= kMenuPress && Joy(kControlButton6) <= kMenuPress) return;
-    if (KeyLatch[kUploadLatch] != 0) return;
-    KeyLatch[kUploadLatch] = 1;
+    if (Joy(CtrlButton5) <= kControlPressed && Joy(CtrlButton6) <= kControlPressed) return;
+    if (KeyLatch[LatchUpload] != 0) return;
+    KeyLatch[LatchUpload] = 1;
     FetchPack();
     UploadHandler();
 }
 
 void MyGame::GridEditorButton() {
     const int clicked = MenuButton3(kEditorButtonX, ScreenH / 2, kEditorButtonId, kCellSize);
-    if (!clicked && Joy(kControlButton4) <= kMenuPress) return;
-    PlaySFX(kSoundConfirm);
+    if (!clicked && Joy(CtrlButton4) <= kControlPressed) return;
+    PlaySFX(SoundConfirm);
     GameMode = ModeStartGame;
     SubMode = SubModeEdit;
     LockKeys();

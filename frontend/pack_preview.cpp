@@ -3,10 +3,7 @@
 #include "MyGame.h"
 
 enum {
-    kGridCellImage = 57,
     kBannerLeftFrame = 6, kBannerMiddleFrame = 7, kBannerRightFrame = 8,
-    kPreviewTileImage = 11,     // the tiles of the loaded theme
-    kPreviewBackImage = 41,
     kPreviewTheme = 1
 };
 
@@ -26,12 +23,12 @@ void MyGame::DrawPackPreview() {
     ResetDraw();
     SetSize(kBannerDrawSize);
     if (LoadedTheme != kPreviewTheme) {
-        LoadImg(kPreviewTileImage, "bg-1", 16);
-        LoadImg(kPreviewBackImage, "back_bg-1", 128);
+        LoadImg(ImageTiles, "bg-1", kTileSheetCell);
+        LoadImg(ImageBackLayer, "back_bg-1", kBackLayerCell);
         LoadedTheme = kPreviewTheme;
     }
     static const int frames[4] = {kBannerLeftFrame, kBannerMiddleFrame, kBannerMiddleFrame, kBannerRightFrame};
-    for (int i = 0; i < 4; i++) DrawImg(kGridCellImage, px + kBannerPieceStep * (i - 1.5f), py, frames[i]);
+    for (int i = 0; i < 4; i++) DrawImg(ImageGridCells, px + kBannerPieceStep * (i - 1.5f), py, frames[i]);
     ResetDraw();
     SetCol(0, 0, 0);
     Text(px, py - kNameLineOffset, PackName(), 1);
@@ -56,7 +53,7 @@ void MyGame::PreviewMap(float cx, float cy) {
         for (int x = 0; x < kGridWidth; x++) {
             const int t = isAtLev(x, y);
             if (t == TileFloor || t == TileWall || t == TileLadder)
-                DrawImg(kPreviewTileImage, left + kMapCellSize * x, top + kMapCellSize * y, t);
+                DrawImg(ImageTiles, left + kMapCellSize * x, top + kMapCellSize * y, t);
         }
     }
 }

@@ -7,7 +7,6 @@
 enum PauseChoiceId { kPauseQuit = 0, kPauseResume = 1, kPauseOptions = 2, kPauseChoices = 3 };
 
 enum {
-    kIconsImage = 50,
     kResumeFrame = 0, kQuitFrame = 1, kOptionsFrame = 3, kOptionsOverFrame = 4
 };
 
@@ -53,17 +52,17 @@ void MyGame::PauseSlideStep() {
 // Whether confirm, button 2, back or start acts on the selected button this
 // update. Also lets the key and pointer latches go once their inputs are up.
 int MyGame::PauseKeyActivation() {
-    static const int keys[4] = {kControlButton1, kControlButton2, kControlBack, kControlStart};
+    static const int keys[4] = {CtrlButton1, CtrlButton2, CtrlBack, CtrlStart};
     bool released = true, pressed = false;
     for (int k : keys) {
         if (Joy(k) >= kPauseRelease) released = false;
         if (Joy(k) > kPausePress) pressed = true;
     }
-    if (released) KeyLatch[kConfirmLatch] = 0;
+    if (released) KeyLatch[LatchConfirm] = 0;
     // A mouse button held while the game paused must be let go before a
     // picture takes it: held over quit it would leave at once, losing edits.
-    if (MouseDownAll == 0) TouchLatch[kPointerLatch] = 0;
-    if (!pressed || KeyLatch[kConfirmLatch] != 0) return 0;
+    if (MouseDownAll == 0) TouchLatch[LatchPointer] = 0;
+    if (!pressed || KeyLatch[LatchConfirm] != 0) return 0;
     PauseIdle = 0;
     return 1;
 }
@@ -83,7 +82,7 @@ int MyGame::PauseButton(float x, float y, int frame, int choice, int keyActivati
     const bool selected = PauseChoice == choice;
     SetSize(selected ? kSelectedDrawSize : 1.0f);
     const bool pointer =
-        ButtonOver(kIconsImage, x, y, frame) > 0 && MouseDownAll != 0 && TouchLatch[kPointerLatch] == 0;
+        ButtonOver(ImageIcons, x, y, frame) > 0 && MouseDownAll != 0 && TouchLatch[LatchPointer] == 0;
     return pointer || (selected && keyActivation) ? 1 : 0;
 }
 
@@ -92,25 +91,24 @@ void MyGame::PauseButtons(float y, int keyActivation) {
     if (PauseButton(ScreenW / 2, y, kResumeFrame, kPauseResume, keyActivation)) PauseResume();
     if (PauseButton(ScreenW * 0.25f, y, kQuitFrame, kPauseQuit, keyActivation)) PauseQuit();
     // The options picture turns one way with its overlay turning the other.
-    PauseSpin = (PauseSpin + 1) % 360;
-    if (PauseSpin < 0) PauseSpin += 360;
+    PauseSpin = static_cast<int32_t>(TrueMod(static_cast<int64_t>(PauseSpin) + 1, 360));
     const float x = ScreenW * 0.75f;
     SetRot(static_cast<float>(-PauseSpin));
     const int options = PauseButton(x, y, kOptionsFrame, kPauseOptions, keyActivation);
     SetRot(static_cast<float>(PauseSpin));
-    DrawImg(kIconsImage, x, y, kOptionsOverFrame);
+    DrawImg(ImageIcons, x, y, kOptionsOverFrame);
     SetRot(0);
     if (options) PauseOptions();
 }
 
 void MyGame::PauseChoiceStep() {
-    if (Joy(kControlLeft) < kPauseRelease && Joy(kControlRight) < kPauseRelease) KeyLatch[kDirectionLatch] = 0;
-    static const int steps[2][2] = {{kControlRight, 1}, {kControlLeft, -1}};
+    if (Joy(CtrlLeft) < kPauseRelease && Joy(CtrlRight) < kPauseRelease) KeyLatch[LatchDirection] = 0;
+    static const int steps[2][2] = {{CtrlRight, 1}, {CtrlLeft, -1}};
     for (const auto& step : steps) {
-        if (KeyLatch[kDirectionLatch] != 0 || Joy(step[0]) <= kPausePress) continue;
+        if (KeyLatch[LatchDirection] != 0 || Joy(step[0]) <= kPausePress) continue;
         PauseChoice += step[1];
-        KeyLatch[kDirectionLatch] = 1;
-        PlaySFX(kSoundMove);
+        KeyLatch[LatchDirection] = 1;
+        PlaySFX(SoundMove);
         PauseIdle = 0;
     }
     PauseChoice = WrappedPauseChoice(PauseChoice);
@@ -118,13 +116,13 @@ void MyGame::PauseChoiceStep() {
 
 void MyGame::PauseResume() {
     Paused = 0;
-    PlaySFX(kSoundConfirm, 1.0f);
+    PlaySFX(SoundConfirm, 1.0f);
     LockKeys();
 }
 
 void MyGame::PauseQuit() {
     Paused = 0;
-    PlaySFX(kSoundConfirm, 1.0f);
+    PlaySFX(SoundConfirm, 1.0f);
     LockKeys();
     EndGame(-1);
     GameMode = ModeLeaveToMenu;
@@ -133,6 +131,6 @@ void MyGame::PauseQuit() {
 // Paused stays 1, so this menu comes back when the options page closes.
 void MyGame::PauseOptions() {
     MenuPage = PageOptions;
-    PlaySFX(kSoundConfirm, 1.0f);
+    PlaySFX(SoundConfirm, 1.0f);
     LockKeys();
 }

@@ -12,7 +12,6 @@ static const int kTestUpdates = 359;
 static const int kUpdatesPerSecond = 60;
 
 // The capture state (KeyLatch 66) and the navigation latch (KeyLatch 0).
-enum { kNavLatch = 0, kCaptureLatch = 66 };
 enum CaptureState { CaptureIdle = 0, CaptureWaitRelease = 1, CaptureRunning = 2 };
 
 // The cursor: rows -2..4, each with its own number of columns.
@@ -103,15 +102,15 @@ void MyGame::RedefineKeys() {
     const int item = RedefSelectedItem();
     const int control = item >= 0 && item < kControls ? item : -1;
     DrawRedefPad(control);
-    if (KeyLatch[kCaptureLatch] == CaptureWaitRelease && PlayKeyAll(FlagButton1) == 0)
-        KeyLatch[kCaptureLatch] = CaptureIdle;
-    if (KeyLatch[kCaptureLatch] == CaptureRunning) {
+    if (KeyLatch[LatchCapture] == CaptureWaitRelease && PlayKeyAll(FlagButton1) == 0)
+        KeyLatch[LatchCapture] = CaptureIdle;
+    if (KeyLatch[LatchCapture] == CaptureRunning) {
         // A capture runs only with a control under the cursor.
         if (control >= 0) RedefCapture(control);
-        else KeyLatch[kCaptureLatch] = CaptureIdle;
+        else KeyLatch[LatchCapture] = CaptureIdle;
     }
-    if (KeyLatch[kCaptureLatch] == CaptureIdle) RedefCaptureTimer = 0;
-    if (KeyLatch[kCaptureLatch] == CaptureIdle && RedefTestTimer == 0 && RedefCaptureTimer == 0)
+    if (KeyLatch[LatchCapture] == CaptureIdle) RedefCaptureTimer = 0;
+    if (KeyLatch[LatchCapture] == CaptureIdle && RedefTestTimer == 0 && RedefCaptureTimer == 0)
         RedefNavigate(item);
     if (control >= 0) DrawRedefBindings(control);
     RedefTestTimer -= 1;
@@ -161,12 +160,12 @@ void MyGame::RedefCapture(int control) {
     RedefCaptureDelay -= 1;
     if (RedefCaptureDelay >= 0) LockForGet();
     if (code > 0 && RedefCaptureDelay < 0) {
-        KeyLatch[kCaptureLatch] = CaptureIdle;
+        KeyLatch[LatchCapture] = CaptureIdle;
         VorlPrintf("Button Caught %i\n", code);
         SetKey(control, code);
     }
     RedefCaptureTimer -= 1;
-    if (RedefCaptureTimer < 0) KeyLatch[kCaptureLatch] = CaptureIdle;
+    if (RedefCaptureTimer < 0) KeyLatch[LatchCapture] = CaptureIdle;
     ResetDraw();
     SetSize(2);
     SetCol(255, 255, 255, 1);
@@ -179,15 +178,15 @@ void MyGame::RedefNavigate(int item) {
     const bool up = PlayKeyAll(FlagUp) != 0, down = PlayKeyAll(FlagDown) != 0;
     const bool left = PlayKeyAll(FlagLeft) != 0, right = PlayKeyAll(FlagRight) != 0;
     const bool button1 = PlayKeyAll(FlagButton1) != 0;
-    if (!up && !down && !left && !right && !button1) KeyLatch[kNavLatch] = 0;
+    if (!up && !down && !left && !right && !button1) KeyLatch[LatchOptionsMove] = 0;
     // One press does one thing; the cursor moves take effect next update.
-    if (KeyLatch[kNavLatch] == 0) {
+    if (KeyLatch[LatchOptionsMove] == 0) {
         if (up) RedefRow -= 1;
         else if (down) RedefRow += 1;
         else if (left) RedefColumn -= 1;
         else if (right) RedefColumn += 1;
         else if (button1) RedefChoose(item);
-        if (up || down || left || right || button1) KeyLatch[kNavLatch] = 1;
+        if (up || down || left || right || button1) KeyLatch[LatchOptionsMove] = 1;
     }
     // Drawn also in the update that chose Save: the page shows whole to the end.
     DrawRedefButtons(item);
@@ -196,7 +195,7 @@ void MyGame::RedefNavigate(int item) {
 void MyGame::RedefChoose(int item) {
     if (item >= 0 && item < kControls) {
         RedefCaptureDelay = kCaptureDelay;
-        KeyLatch[kCaptureLatch] = CaptureRunning;
+        KeyLatch[LatchCapture] = CaptureRunning;
         RedefCaptureTimer = kCaptureUpdates;
     } else if (item == kItemTest) {
         RedefTestTimer = kTestUpdates;

@@ -51,7 +51,7 @@ void MyGame::StarfieldScroll(float dx, float dy) {
         WrapAlong(*this, star[StarX], star[StarY], left, right, top, bottom);
         WrapAlong(*this, star[StarY], star[StarX], top, bottom, left, right);
         SetAlpha(star[StarSpeed]);
-        DrawImg(kAwardStars, star[StarX], star[StarY], static_cast<int>(star[StarFrame]));
+        DrawImg(ImageParticles, star[StarX], star[StarY], static_cast<int>(star[StarFrame]));
     }
     ResetDraw();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "VorlCore.h"
+#include "slots.h"
 
 // ---- modes and screens ----
 
@@ -66,6 +67,18 @@ enum TileType {
     TileSeeSawActive = 128, TileTeleporterUsed = 132
 };
 
+// Frames of the tile sheet that the tile behaviours show in place of a
+// stored type while it runs; each is the first of a short run.
+enum TileShown {
+    ShownPlungerSlow = 84,          // 84..87 by the quarter of its run still to go
+    ShownPlungerQuick = 88,         // 88..91
+    ShownSpringHigh = 96,           // 96..99, the last while its time runs out
+    ShownSpringLow = 100,           // 100..101
+    ShownTravellatorRight = 110,    // 110..112, then the stored type again
+    ShownTravellatorLeft = 113,     // 113..115
+    ShownTeleporter = 133           // 133..135, for a teleporter in use or not
+};
+
 // Named elements of the PlayState block.
 enum PlayStateIndex {
     PlayerX = 1, PlayerY = 2,
@@ -114,12 +127,6 @@ enum PushPullValue { PushPullNone = 0, PushPullPulling = 1, PushPullPushing = 2 
 // Settings ControlMode: how play uses the jump inputs.
 enum ControlScheme { ControlSeparateJumps = 0, ControlFacingJump = 1 };
 
-// The controls play reads (action values of Joy).
-enum PlayControl {
-    CtrlUp = 0, CtrlRight = 1, CtrlDown = 2, CtrlLeft = 3,
-    CtrlGrab = 10, CtrlJumpRight = 11, CtrlJumpLeft = 12, CtrlGiveUp = 13
-};
-
 
 // Sizes of the play field and the pack text.
 enum {
@@ -137,6 +144,9 @@ enum {
     kUploadedMark = 3 * kLevelChars + 1021,   // 4,093: "1" once the server took the pack, else a space
     kPackTextBytes = 4100,
     kDataRow = 960,             // offset of the data row within a level block
+    kPackNameChars = 24,        // level 0's data row, columns 0..23: the pack name
+    kAuthorChars = 12,          // level 1's data row, columns 0..11: the author
+    kThemeColumn = 29,          // data-row column of the level's theme - 1
     kPackRecordBytes = 4098,    // pack text and CR LF
     kPackFileHeader = 6,        // count, CR, LF
     kBuiltInPacks = 25,
@@ -149,6 +159,11 @@ enum {
     kStarRecords = 260,
     kParticleRecords = 260
 };
+
+// Where a cell and a data-row character of a level stand in a pack text.
+// The game reads and writes them through pack_text.cpp's accessors.
+constexpr int PackCellIndex(int level, int x, int y) { return level * kLevelChars + y * kPackStride + x; }
+constexpr int PackDataIndex(int level, int column) { return level * kLevelChars + kDataRow + column; }
 
 // ---- play field (level_load.cpp, playfield.cpp, behaviours.cpp, objects.cpp, particles.cpp) ----
 
@@ -341,6 +356,7 @@ public:
 
     // ---- level load (level_load.cpp) ----
     void GetLev(int set, int pack, int level);
+    void ReloadLevel();                  // the current level again, from the pack text
     void DecodeLevel(int level);         // cells of the pack text into Map, play conversions
     void LevelVariants();                // automatic variants and enemies
     void VariantAt(int x, int y);
@@ -358,8 +374,8 @@ public:
     void DrawOpenExit();
     void FieldSounds();
     void FieldSound(int slot, float pitch, float volume);   // every play-field sound goes here
+    void FieldSound(int slot, float pitch);                 // the same at the normal volume
     int FieldPlaying();                  // LevelOutcome 0 and the intro over
-    static int Whole(float v);           // a whole number held in a float, cut toward zero
 
     // ---- tile behaviours (behaviours.cpp) ----
     int TileBehaviour(int x, int y, int t);      // runs the cell's rules, gives the shown type
@@ -410,7 +426,6 @@ public:
     int GridCellCount(int set);               // packs of the set, plus a new-pack cell for own packs
     static void GridColumnStep(int& col, int& row, int count);
     static void HoldGridCursor(int& col, int& row, int count);
-    static int GridPackId(int set, int k);    // global pack id of cell k of a set
     int PackIsOpen(int set, int col, int row);
     int GridCellFrame(int id, int open);
     void DrawPackGrid(int set, int count);
@@ -446,6 +461,20 @@ public:
     void KeyDefaults();
 
     // ---- tile types, grid access, predicates (tiles.cpp) ----
+    // Grid, state and record fields hold whole numbers in floats: cut toward
+    // zero, a wild value (never made by the game) held off the integer limits.
+    static int Whole(float v) {
+        if (!(v == v)) return 0;
+        if (v >= 1e9f) return 1000000000;
+        if (v <= -1e9f) return -1000000000;
+        return static_cast<int>(v);
+    }
+    // Layer `layer` of cell (x, y), for a cell known to be in the grid; Put
+    // and isAt check the bounds.
+    float& CellLayer(int x, int y, int layer) { return Map[(y * kGridRowCells + x) * kCellLayers + layer]; }
+    // A Pushable or Pushable Mine: the two blocks that rest in layer 7.
+    static bool IsBlock(int t) { return t == TilePushable || t == TilePushableMine; }
+    int BridgeShown(int x, int y);       // TileBridge in its present phase, else TileBridgeGone
     void Put(int x, int y, int layer, float value);
     float isAt(int x, int y, int layer);
     int isAtLev(int x, int y);
@@ -479,6 +508,14 @@ public:
     int CheckChecksums();
     int RowCheck(int level, int row);   // the check value 1..63 of one grid row
     int CurLevelBase();                  // start of the current level block, -1 when none
+    char& LevelCell(int level, int x, int y);   // the character of a cell of a level block
+    char& LevelData(int level, int column);     // a character of a level's data row
+    char& UploadMark();                  // "1" once the server took the pack, else a space
+    void PutRecordLineEnds();            // CR LF after each level block and the pack, as a record stores them
+
+    // ---- global pack ids (pack_ids.cpp) ----
+    static int GridPackId(int set, int k);    // global pack id of pack k of a set
+    static void PackOfId(int id, int& set, int& pack);   // the set and number of a global pack id
 
     // ---- pack files and unpacking (pack_files.cpp) ----
     void LoadPack(int set, int pack);
@@ -604,6 +641,11 @@ public:
     void DropUnsavedEdits();             // reads the own pack again from its file
     void EditorTopBar();
     void EditorTopButtons();
+    void EditorSaveButton();
+    void EditorToolsButton();
+    void EditorAuthorButton();
+    void EditorNextLevel();
+    void EditorNextTheme();
     void EditorToolRow();
     void EditorTestPlay();
     void EditorDirections(int pick);
@@ -644,6 +686,17 @@ public:
     float PlaySpeed;        // tiles per update of a walk, climb or slide
     int32_t JumpTicks;      // jump ticks run this update
     void DoGame();
+    // The one way into a move state. The move clock (MoveTick) is set only
+    // with a tick given; otherwise it keeps what it holds (a spring stopped
+    // by a ceiling leaves the rows not yet risen there for the next jump).
+    void EnterMove(int state);
+    void EnterMove(int state, float tick);
+    // The one way to end a level: sets the outcome, finishes the move and
+    // plays the sound (pitch 1), unless the level has ended already; only
+    // the exit may still turn a death in the same update into a finish.
+    // Gives whether it ended the level.
+    enum { kNoSound = -1 };
+    bool EndLevel(int outcome, int sound);
     void SamplePlayControls();
     void SetPlaySpeed();
     int NearType(int k);
@@ -654,12 +707,13 @@ public:
     void StartMoves();
     void StartSlide();
     void StartClimb();
+    bool Pressed(int dir);               // left (dir < 0) or right held
     bool StartPushOrPull();
     bool MoveBlock(int fromX, int toX, int y, int dir, int mode);
     bool IsStillBlock(int x, int y);
     bool IsObjectFree(int x, int y);
     bool ReadyToJump();
-    void StartJump(int dir);
+    void StartJump(int dir, bool freshClock);
     void StartSeparateJumps();
     void StartFacingJump();
     void StartWalk(int dir);

@@ -16,51 +16,32 @@
 //   resting objects     - blocks ease into their cell, land, tip see-saws,
 //                         ride travellators and fall
 #include "MyGame.h"
+#include "play_timers.h"
 
 #include <cmath>
 #include <cstdlib>
 
-static const float kPlungerSlowTime = 240;    // updates of layer 5 while pressed
-static const float kPlungerQuickTime = 120;
 static const double kPlungerRate = 0.95;      // layer 5 per update of advance
 static const float kTickWindow = 0.5f;        // a plunger tick sounds this near a mark
-static const int kMineFuse = 45;              // updates per fuse stage, plus one
+static const float kSpringFrameTime = 15;     // updates of a spring's run per recoil frame
 static const int kChainFuse = 4;              // a mine lit by an explosion
-static const int kCrumbleStage = 8;
 static const int kFlameCycle = 240;           // ticks
 static const int kFlameBurnFirst = 13, kFlameBurnLast = 23;
 static const int kFlameJetLast = 7;           // jet particles during phases 0..7
 static const int kFlameReach = 2;             // cells burnt in the flame's direction
-static const int kBridgeCycle = 110;
-static const int kBridgeShown = 35;           // phases 0..35 carry the player
 static const int kDartCycle = 120;
 static const float kDartStartOffset = 0.9f;   // tiles: at the launcher's edge
 static const int kTravellatorFrameMs = 70;
 static const int kTeleporterFrameMs = 110;
 static const float kQuietExplosion = 0.3f;
 
-// Sound slots of the tile behaviours.
-enum BehaviourSound {
-    SoundBurnt = 6, SoundPlungerTick = 9, SoundDartShot = 14, SoundFlame = 18,
-    SoundLanding = 19, SoundFuseLit = 21, SoundExplosion = 22
-};
-
 static const float kRandomPitch = -1;
-
-static int Modulo(long long v, int m) {
-    long long r = v % m;
-    return static_cast<int>(r < 0 ? r + m : r);
-}
-
-static float& Layer(MyGame& g, int x, int y, int layer) {
-    return g.Map[(y * kGridRowCells + x) * kCellLayers + layer];
-}
 
 int MyGame::PhasePassedZero(int phase) { return phase < Pass.advance; }
 
 // The running plunger flips the doors and ticks at each quarter of its run.
 int MyGame::PlungerRule(int x, int y, int t) {
-    float& time = Layer(*this, x, y, LayerState);
+    float& time = CellLayer(x, y, LayerState);
     if (!(time > 0)) return t;
     SwitchCount++;
     time = static_cast<float>(time - kPlungerRate * Pass.advance);
@@ -72,23 +53,20 @@ int MyGame::PlungerRule(int x, int y, int t) {
     if (!(time > 0)) return t;
     int reached = static_cast<int>(std::ceil(time / quarter)) - 1;   // 0..3 by quarter
     if (reached > 3) reached = 3;
-    return t + (slow ? 66 : 69) + reached;
+    return (slow ? ShownPlungerSlow : ShownPlungerQuick) + reached;
 }
 
 // A spring shows its recoil while its time runs down.
 int MyGame::SpringRule(int x, int y, int t) {
-    float& time = Layer(*this, x, y, LayerState);
+    float& time = CellLayer(x, y, LayerState);
     if (!(time > 0)) return t;
     const bool high = t == TileSpringHigh;
-    int shown = high ? 99 : 101;
+    // One frame further from the last per kSpringFrameTime of time still to run.
+    const int last = high ? ShownSpringHigh + 3 : ShownSpringLow + 1;
+    const int first = high ? ShownSpringHigh : ShownSpringLow;
     time -= static_cast<float>(Pass.advance);
-    if (high) {
-        if (time > 15) shown = 98;
-        if (time > 30) shown = 97;
-        if (time > 45) shown = 96;
-    } else if (time > 15) {
-        shown = 100;
-    }
+    int shown = last;
+    for (float mark = kSpringFrameTime; shown > first && time > mark; mark += kSpringFrameTime) shown--;
     if (time < 1) time = 0;
     return shown;
 }
@@ -108,7 +86,7 @@ int MyGame::TeleporterUsedRule(int x, int y, int t) {
 // Fuse stages of a lit mine or lit pushable mine: the stage after the last
 // is the explosion.
 int MyGame::LitMineRule(int x, int y, int t, int firstStage) {
-    float& fuse = Layer(*this, x, y, LayerCountdown);
+    float& fuse = CellLayer(x, y, LayerCountdown);
     fuse -= static_cast<float>(Pass.advance);
     if (!(fuse < 0)) return t;
     fuse = kMineFuse;
@@ -153,7 +131,7 @@ void MyGame::Explode(int x, int y) {
         // The guard reads the stored tile: a Sphere or the Exit under a
         // resting block survives, so the level stays finishable.
         const bool inGrid = nx >= 0 && ny >= 0 && nx < kGridWidth && ny < kGridHeight;
-        const int stored = inGrid ? Whole(Layer(*this, nx, ny, LayerTile)) : TileWall;
+        const int stored = inGrid ? Whole(CellLayer(nx, ny, LayerTile)) : TileWall;
         if (n > 0 && stored != TileSphere && stored != TileExit) Put(nx, ny, LayerTile, TileNothing);
         if (n == TileMine) {
             Put(nx, ny, LayerTile, TileMineLit3);
@@ -162,17 +140,13 @@ void MyGame::Explode(int x, int y) {
     }
     const int px = Whole(PlayState[PlayerX]), py = Whole(PlayState[PlayerY]);
     const int near = std::abs(px - x) + std::abs(py - y);
-    // Only a level still being played ends here: a won level stays won.
-    if (near <= 1 && PlayState[LevelOutcome] == OutcomePlaying) {
-        PlayState[LevelOutcome] = OutcomeCrushed;
-        PlayState[MoveState] = 6;   // MoveFinished
-        Pass.killed = 1;
-    }
+    // A won level stays won; the sound comes with the update's end (FieldSounds).
+    if (near <= 1 && EndLevel(OutcomeCrushed, kNoSound)) Pass.killed = 1;
     SparksAround(*this, x, y, {5, 120, 8, 2, 7});
 }
 
 int MyGame::CrumbleRule(int x, int y, int t) {
-    float& left = Layer(*this, x, y, LayerCountdown);
+    float& left = CellLayer(x, y, LayerCountdown);
     left -= static_cast<float>(Pass.advance);
     int shown = t;
     if (left < 1) {
@@ -207,18 +181,14 @@ static int FlameDirection(int t) {
 void MyGame::FlameRule(int x, int y, int t) {
     if (Pass.editorView || !FieldPlaying()) return;
     const long long tick = FrameTick;
-    const int phase = y % 2 == 0 ? Modulo(tick + 5 * x + 7 * y, kFlameCycle)
-                                 : Modulo(tick + 10 * (100 - x) + 24 * y, kFlameCycle);
+    const int phase = y % 2 == 0 ? TrueMod(tick + 5 * x + 7 * y, kFlameCycle)
+                                 : TrueMod(tick + 10 * (100 - x) + 24 * y, kFlameCycle);
     const int dir = FlameDirection(t);
     static const int stepX[4] = {0, 1, 0, -1}, stepY[4] = {-1, 0, 1, 0};
     if (phase >= kFlameBurnFirst && phase <= kFlameBurnLast) {
         const int px = Whole(PlayState[PlayerX]), py = Whole(PlayState[PlayerY]);
         for (int d = 1; d <= kFlameReach; d++)
-            if (px == x + d * stepX[dir] && py == y + d * stepY[dir] && PlayState[LevelOutcome] == OutcomePlaying) {
-                PlayState[LevelOutcome] = OutcomeCrushed;
-                PlayState[MoveState] = 6;   // MoveFinished
-                FieldSound(SoundBurnt, 1, 1);
-            }
+            if (px == x + d * stepX[dir] && py == y + d * stepY[dir]) EndLevel(OutcomeCrushed, SoundDeath);
     }
     // A late update's double step may carry the phase past 0: it still sounds.
     if (PhasePassedZero(phase) && PlrVol(x, y) > 0) FieldSound(SoundFlame, Rnd(0.8f, 1.1f), PlrVol(x, y));
@@ -236,7 +206,7 @@ void MyGame::FlameRule(int x, int y, int t) {
 
 void MyGame::DartLauncherRule(int x, int y, int t) {
     if (Pass.editorView || !FieldPlaying()) return;
-    const int phase = Modulo(static_cast<long long>(FrameTick) + 2 * (x + y), kDartCycle);
+    const int phase = TrueMod(static_cast<long long>(FrameTick) + 2 * (x + y), kDartCycle);
     // A late update's double step may carry the phase past 0: it still fires.
     if (!PhasePassedZero(phase)) return;
     const bool left = t == TileDartLeft;
@@ -246,21 +216,14 @@ void MyGame::DartLauncherRule(int x, int y, int t) {
     if (PlrVol(x, y) > 0) FieldSound(SoundDartShot, Rnd(0.8f, 1.1f), PlrVol(x, y));
 }
 
-static int BridgeShown(MyGame& g, int x, int y) {
-    const long long tick = g.FrameTick;
-    const int phase = y % 2 == 0 ? Modulo(tick + 9 * x + 2 * y, kBridgeCycle)
-                                 : Modulo(tick + 9 * (99 - x) + 2 * y, kBridgeCycle);
-    return phase > kBridgeShown ? TileBridgeGone : TileBridge;
-}
-
 static int AnimationFrame(MyGame& g, int frameMs) {
-    return Modulo(static_cast<long long>(g.Mills()) / frameMs, 4);
+    return static_cast<int>(TrueMod(static_cast<long long>(g.Mills()) / frameMs, 4));
 }
 
 int MyGame::TileBehaviour(int x, int y, int t) {
-    const int obj = Whole(Layer(*this, x, y, LayerResting));
-    const bool objectAtRest = Layer(*this, x, y, LayerSlideX) == 0 && Layer(*this, x, y, LayerSlideY) == 0;
-    if ((obj == TilePushable || obj == TilePushableMine) && objectAtRest) {
+    const int obj = Whole(CellLayer(x, y, LayerResting));
+    const bool objectAtRest = CellLayer(x, y, LayerSlideX) == 0 && CellLayer(x, y, LayerSlideY) == 0;
+    if (IsBlock(obj) && objectAtRest) {
         // A block resting on a plunger holds it fully down.
         if (t == TilePlungerSlow) Put(x, y, LayerState, kPlungerSlowTime);
         if (t == TilePlungerQuick) Put(x, y, LayerState, kPlungerQuickTime);
@@ -273,21 +236,21 @@ int MyGame::TileBehaviour(int x, int y, int t) {
         if (t == TileSwitchClosed) shown = TileSwitchOpen;
     }
     if (shown == TileSwitchOpen || shown == TileSwitchClosed)
-        SwitchCount = Whole(static_cast<float>(static_cast<double>(SwitchCount) + Layer(*this, x, y, LayerState)));
+        SwitchCount = Whole(static_cast<float>(static_cast<double>(SwitchCount) + CellLayer(x, y, LayerState)));
     switch (t) {
         case TilePlungerSlow: case TilePlungerQuick: return PlungerRule(x, y, t);
         case TileSpringHigh: case TileSpringLow: return SpringRule(x, y, t);
         case TileTravellatorRight: {
             int f = AnimationFrame(*this, kTravellatorFrameMs);
-            return f > 0 ? 109 + f : t;
+            return f > 0 ? ShownTravellatorRight + f - 1 : t;
         }
         case TileTravellatorLeft: {
             int f = AnimationFrame(*this, kTravellatorFrameMs);
-            return f > 0 ? 112 + f : t;
+            return f > 0 ? ShownTravellatorLeft + f - 1 : t;
         }
         case TileTeleporter: case TileTeleporterUsed: {
             int f = AnimationFrame(*this, kTeleporterFrameMs);
-            int frame = f > 0 ? TileTeleporterUsed + f : t;
+            int frame = f > 0 ? ShownTeleporter + f - 1 : t;
             if (t == TileTeleporterUsed) TeleporterUsedRule(x, y, t);
             return frame;
         }
@@ -299,7 +262,7 @@ int MyGame::TileBehaviour(int x, int y, int t) {
         case TileFlameLeft: case TileFlameRight: case TileFlameUp: case TileFlameDown:
             FlameRule(x, y, t);
             return t;
-        case TileBridge: return BridgeShown(*this, x, y);
+        case TileBridge: return BridgeShown(x, y);
         case TileDartLeft: case TileDartRight:
             DartLauncherRule(x, y, t);
             return t;
@@ -311,7 +274,7 @@ int MyGame::TileBehaviour(int x, int y, int t) {
 
 // Moves a resting block to a neighbouring cell, drawn sliding in from here.
 void MyGame::MoveResting(int fromX, int fromY, int toX, int toY, float slideX, float slideY) {
-    Put(toX, toY, LayerResting, Layer(*this, fromX, fromY, LayerResting));
+    Put(toX, toY, LayerResting, CellLayer(fromX, fromY, LayerResting));
     Put(toX, toY, LayerSlideX, slideX);
     Put(toX, toY, LayerSlideY, slideY);
     Put(fromX, fromY, LayerResting, 0);
@@ -329,14 +292,12 @@ static bool Ease(float& offset, float rate) {
     return false;
 }
 
-static bool IsBlock(int v) { return v == TilePushable || v == TilePushableMine; }
-
 void MyGame::RestingObjectRules(int x, int y) {
-    float& slideX = Layer(*this, x, y, LayerSlideX);
-    float& slideY = Layer(*this, x, y, LayerSlideY);
+    float& slideX = CellLayer(x, y, LayerSlideX);
+    float& slideY = CellLayer(x, y, LayerSlideY);
     Ease(slideX, Pass.step / 2);
     const bool landed = Ease(slideY, 2 * Pass.step);
-    const int obj = Whole(Layer(*this, x, y, LayerResting));
+    const int obj = Whole(CellLayer(x, y, LayerResting));
     if (landed && isFloor(x, y + 1) == 1 && isLadder(x, y + 1) == 0 && IsBlock(obj)) {
         FieldSound(SoundLanding, kRandomPitch, 1);
         if (Whole(isAt(x, y + 1, LayerResting)) == TilePushableMine) {
@@ -344,10 +305,10 @@ void MyGame::RestingObjectRules(int x, int y) {
             Put(x, y + 1, LayerTile, TilePushableMineLit1);
             Put(x, y + 1, LayerResting, 0);
             Put(x, y + 1, LayerCountdown, kMineFuse);
-            FieldSound(SoundFuseLit, 1, 1);
+            FieldSound(SoundFuse, 1, 1);
         }
     }
-    const int tile = Whole(Layer(*this, x, y, LayerTile));
+    const int tile = Whole(CellLayer(x, y, LayerTile));
     if (IsBlock(obj) && (tile == TileSeeSawLeft || tile == TileSeeSawRight))
         Put(x, y, LayerTile, TileSeeSawActive);
     if (slideX != 0 || slideY != 0 || !IsBlock(obj) || !(PlayState[LevelStartTimer] < 1)) return;

@@ -4,8 +4,6 @@
 // with the controls.
 #include "MyGame.h"
 
-static const int kButtonSheet = 52;          // "options": the editor's button faces
-static const int kTileSheet = 11;            // the theme's tiles
 static const float kButtonSize = 31.0f;      // canvas units, square
 static const float kBarHeight = 32.0f;
 static const float kBarY = 16.0f;            // centre of a one-row bar
@@ -20,14 +18,9 @@ static const int kNameSlideSpeed = 4;        // canvas units per update
 static const int kNameTopY = 16;
 static const int kCursorDelay = 5;           // updates between cursor steps
 static const int kPaletteDelay = 60;         // updates between palette steps
-static const float kControlOn = 0.4f;
 static const float kControlRelease = 0.5f;
-static const int kThemeDataColumn = 29;
 static const int kDefaultThemes = 14;
 static const float kPageHueStep = 30.0f;     // degrees per palette page
-
-enum EditorLatch { DirectionLatch = 1, PlaceLatch = 20 };
-enum PointerLatch { ClickLatch = 1 };
 
 // The faces of the editor's buttons (frames of the button sheet).
 enum EditorFace {
@@ -36,12 +29,8 @@ enum EditorFace {
     FaceAuthor = 30, FaceLeave = 31, FaceLeaveOverObject = 32
 };
 
-enum EditorControl { CtrlPlace = 10, CtrlErase = 11 };
-
-enum EditorSound { SoundChoose = 99, SoundConfirm = 98 };
-
 int MyGame::EditorClick(float x, float y, float w, float h) {
-    return MouseIn_Centered(x, y, w, h) > 0 && MouseDownAll > 0 && TouchLatch[ClickLatch] == 0;
+    return MouseIn_Centered(x, y, w, h) > 0 && MouseDownAll > 0 && TouchLatch[LatchPointer] == 0;
 }
 
 // Values the editor indexes with come from members anyone may have set; they
@@ -77,7 +66,7 @@ void MyGame::Editor() {
     EditorTopBar();
     EditorDirections(pick);
     EditorPlaceAndErase();
-    if (MouseDownAll == 0) TouchLatch[ClickLatch] = 0;
+    if (MouseDownAll == 0) TouchLatch[LatchPointer] = 0;
 }
 
 float MyGame::PaletteX(int i) { return 64.0f + kBarHeight * i; }
@@ -94,7 +83,7 @@ void MyGame::EditorPalette() {
         const bool selected = first + i == EditorObject;
         SetAlpha(selected ? 0.4f : 0.2f);
         SetSize(selected ? 1.0f : 0.8f);
-        DrawImg(kButtonSheet, PaletteX(i), y, FacePaletteBack);
+        DrawImg(ImageOptions, PaletteX(i), y, FacePaletteBack);
     }
     SetCol(255, 255, 255, 1.0f);
     for (int i = 0; i < kPaletteSlots; i++) {
@@ -104,24 +93,24 @@ void MyGame::EditorPalette() {
         if (!selected && EditorClick(PaletteX(i), y, kButtonSize, kButtonSize)) {
             EditorObject = entry;
             EditorNameTimer = kNameUpdates;
-            TouchLatch[ClickLatch] = 1;
-            PlaySFX(SoundChoose);
+            TouchLatch[LatchPointer] = PointerTaken;
+            PlaySFX(SoundMove);
             EditorToolsOpen = 0;
         }
-        if (entry > 0) DrawImg(kTileSheet, PaletteX(i), y, entry);
+        if (entry > 0) DrawImg(ImageTiles, PaletteX(i), y, entry);
     }
     if (EditorObject < 0 || EditorObject > kLastObject) EditorObject = 0;
 
     ResetDraw();
     SetSize(2);
-    if (EditorObject > 0) DrawImg(kTileSheet, ScreenW - kBarY, y, EditorObject);
+    if (EditorObject > 0) DrawImg(ImageTiles, ScreenW - kBarY, y, EditorObject);
 
     SetSize(1);
-    DrawImg(kButtonSheet, kBarY, y, FaceFirstPage + EditorPage);
+    DrawImg(ImageOptions, kBarY, y, FaceFirstPage + EditorPage);
     if (EditorClick(kBarY, y, kButtonSize, kButtonSize)) {
-        TouchLatch[ClickLatch] = 1;
+        TouchLatch[LatchPointer] = PointerTaken;
         EditorPage++;
-        PlaySFX(SoundChoose, 2.0f);
+        PlaySFX(SoundMove, 2.0f);
         EditorToolsOpen = 0;
     }
     if (EditorPage < 0) EditorPage = kPalettePages - 1;
@@ -133,14 +122,14 @@ void MyGame::EditorPalette() {
 // played or written later. Gives 1 when the editor was left.
 int MyGame::EditorLeaveButtons() {
     const float y = ScreenH - kBarY;
-    DrawImg(kButtonSheet, ScreenW - kBarY, y, FaceLeaveOverObject);
-    DrawImg(kButtonSheet, ScreenW - 48, y, FaceLeave);
+    DrawImg(ImageOptions, ScreenW - kBarY, y, FaceLeaveOverObject);
+    DrawImg(ImageOptions, ScreenW - 48, y, FaceLeave);
     if (!EditorClick(ScreenW - kBarY, y, kButtonSize, kButtonSize) &&
         !EditorClick(ScreenW - 48, y, kButtonSize, kButtonSize))
         return 0;
-    TouchLatch[ClickLatch] = 1;
+    TouchLatch[LatchPointer] = PointerTaken;
     GameMode = ModeMenu;
-    PlaySFX(SoundChoose, 2.0f);
+    PlaySFX(SoundMove, 2.0f);
     DropUnsavedEdits();
     return 1;
 }
@@ -167,51 +156,75 @@ void MyGame::EditorTopBar() {
     EditorTopButtons();
 }
 
+// ---- the top bar's buttons ----
+
+void MyGame::EditorSaveButton() {
+    // One click, one save: a save that fails leaves the button lit, and
+    // without the latch a held button would try again every update.
+    TouchLatch[LatchPointer] = PointerTaken;
+    SaveMine();
+    PlaySFX(SoundConfirm);
+    EditorToolsOpen = 0;
+}
+
+void MyGame::EditorToolsButton() {
+    TouchLatch[LatchPointer] = PointerTaken;
+    EditorToolsOpen = 1 - (EditorToolsOpen == 1 ? 1 : 0);
+    PlaySFX(SoundConfirm, 0.5f);
+}
+
+void MyGame::EditorAuthorButton() {
+    OpenAuthorEntry();
+    PlaySFX(SoundConfirm);
+}
+
+void MyGame::EditorNextLevel() {
+    CurLevel = (CurLevel + 1) % kPackLevels;
+    TouchLatch[LatchPointer] = PointerTaken;
+    PlaySFX(SoundConfirm);
+    ReloadLevel();
+    EditorToolsOpen = 0;
+}
+
+void MyGame::EditorNextTheme() {
+    const int themes = ThemeCount > 0 ? ThemeCount : kDefaultThemes;
+    const int t = static_cast<int>(TrueMod(GetLevData(kThemeColumn) + 1, themes));
+    TouchLatch[LatchPointer] = PointerTaken;
+    PlaySFX(SoundConfirm);
+    PutLevDat(kThemeColumn, t);
+    EditorToolsOpen = 0;
+}
+
+static int SavedFaceStep(const MyGame& g) { return g.LevelEdited == 1 ? 1 : 0; }
+static int LevelFaceStep(const MyGame& g) { return g.CurLevel; }
+static bool HasUnsavedEdits(const MyGame& g) { return g.LevelEdited == 1; }
+
+// The top bar's buttons, each drawn and then asked for a click before the
+// next, in this order. x is canvas units from the left edge, or from the
+// right edge when negative.
+struct EditorTopButton {
+    float x;
+    int face;                              // frame of the button sheet
+    int (*faceStep)(const MyGame& g);      // added to the face; none when null
+    bool (*clickable)(const MyGame& g);    // always when null
+    void (MyGame::*press)();
+};
+
+static const EditorTopButton kTopButtons[] = {
+    {16, FaceTestPlay, nullptr, nullptr, &MyGame::EditorTestPlay},
+    {50, FaceSaved, SavedFaceStep, HasUnsavedEdits, &MyGame::EditorSaveButton},
+    {84, FaceTools, nullptr, nullptr, &MyGame::EditorToolsButton},
+    {-84, FaceAuthor, nullptr, nullptr, &MyGame::EditorAuthorButton},
+    {-50, FaceFirstLevel, LevelFaceStep, nullptr, &MyGame::EditorNextLevel},
+    {-16, FaceNextTheme, nullptr, nullptr, &MyGame::EditorNextTheme},
+};
+
 void MyGame::EditorTopButtons() {
     SetSize(1);
-    DrawImg(kButtonSheet, 16, kBarY, FaceTestPlay);
-    if (EditorClick(16, kBarY, kButtonSize, kButtonSize)) EditorTestPlay();
-
-    DrawImg(kButtonSheet, 50, kBarY, FaceSaved + (LevelEdited == 1 ? 1 : 0));
-    if (LevelEdited == 1 && EditorClick(50, kBarY, kButtonSize, kButtonSize)) {
-        // One click, one save: a save that fails leaves the button lit, and
-        // without the latch a held button would try again every update.
-        TouchLatch[ClickLatch] = 1;
-        SaveMine();
-        PlaySFX(SoundConfirm);
-        EditorToolsOpen = 0;
-    }
-
-    DrawImg(kButtonSheet, 84, kBarY, FaceTools);
-    if (EditorClick(84, kBarY, kButtonSize, kButtonSize)) {
-        TouchLatch[ClickLatch] = 1;
-        EditorToolsOpen = 1 - (EditorToolsOpen == 1 ? 1 : 0);
-        PlaySFX(SoundConfirm, 0.5f);
-    }
-
-    DrawImg(kButtonSheet, ScreenW - 84, kBarY, FaceAuthor);
-    if (EditorClick(ScreenW - 84, kBarY, kButtonSize, kButtonSize)) {
-        OpenAuthorEntry();
-        PlaySFX(SoundConfirm);
-    }
-
-    DrawImg(kButtonSheet, ScreenW - 50, kBarY, FaceFirstLevel + CurLevel);
-    if (EditorClick(ScreenW - 50, kBarY, kButtonSize, kButtonSize)) {
-        CurLevel = (CurLevel + 1) % kPackLevels;
-        TouchLatch[ClickLatch] = 1;
-        PlaySFX(SoundConfirm);
-        GetLev(CurPackSet, CurPack, CurLevel);
-        EditorToolsOpen = 0;
-    }
-
-    DrawImg(kButtonSheet, ScreenW - 16, kBarY, FaceNextTheme);
-    if (EditorClick(ScreenW - 16, kBarY, kButtonSize, kButtonSize)) {
-        const int themes = ThemeCount > 0 ? ThemeCount : kDefaultThemes;
-        const int t = ((GetLevData(kThemeDataColumn) + 1) % themes + themes) % themes;
-        TouchLatch[ClickLatch] = 1;
-        PlaySFX(SoundConfirm);
-        PutLevDat(kThemeDataColumn, t);
-        EditorToolsOpen = 0;
+    for (const EditorTopButton& b : kTopButtons) {
+        const float x = b.x < 0 ? ScreenW + b.x : b.x;
+        DrawImg(ImageOptions, x, kBarY, b.face + (b.faceStep ? b.faceStep(*this) : 0));
+        if ((!b.clickable || b.clickable(*this)) && EditorClick(x, kBarY, kButtonSize, kButtonSize)) (this->*b.press)();
     }
 
     if (EditorToolsOpen == 1) {
@@ -227,15 +240,15 @@ void MyGame::EditorTopButtons() {
 }
 
 void MyGame::EditorToolRow() {
-    DrawImg(kButtonSheet, 160, kBarY, FaceTools);
+    DrawImg(ImageOptions, 160, kBarY, FaceTools);
     if (EditorClick(160, kBarY, kButtonSize, kButtonSize)) {
         PlaySFX(SoundConfirm, 0.5f);
-        TouchLatch[ClickLatch] = 1;
+        TouchLatch[LatchPointer] = PointerTaken;
         EditorToolsOpen = 0;
         ClearEditorLevel();
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
-    DrawImg(kButtonSheet, 200, kBarY, FaceRandom);
+    DrawImg(ImageOptions, 200, kBarY, FaceRandom);
     if (EditorClick(200, kBarY, kButtonSize, kButtonSize)) RandomLayout();
 }
 
@@ -244,56 +257,56 @@ void MyGame::EditorToolRow() {
 void MyGame::EditorTestPlay() {
     SubMode = SubModePlay;
     SaveMine();
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
     EditState = EditTestPlay;
     PlaySFX(SoundConfirm);
     EditorToolsOpen = 0;
 }
 
 void MyGame::EditorDirections(int pick) {
-    if (KeyLatch[DirectionLatch] > 0) KeyLatch[DirectionLatch]--;
+    if (KeyLatch[LatchDirection] > 0) KeyLatch[LatchDirection]--;
     bool idle = true;
     for (int c = CtrlUp; c <= CtrlLeft; c++)
-        if (Joy(c) >= kControlOn) idle = false;
-    if (KeyLatch[DirectionLatch] <= 0 || idle) KeyLatch[DirectionLatch] = 0;
+        if (Joy(c) >= kControlPressed) idle = false;
+    if (KeyLatch[LatchDirection] <= 0 || idle) KeyLatch[LatchDirection] = 0;
     // Right, down, left, up; each a step of the cursor or of the palette.
     static const struct { int control, dx, dy, paletteStep; } kDirs[] = {
         {CtrlRight, 1, 0, 1}, {CtrlDown, 0, 1, kPaletteSlots},
         {CtrlLeft, -1, 0, -1}, {CtrlUp, 0, -1, -kPaletteSlots}};
     if (pick == 0) {
         for (const auto& d : kDirs) {
-            if (Joy(d.control) <= kControlOn || KeyLatch[DirectionLatch] > 0) continue;
+            if (Joy(d.control) <= kControlPressed || KeyLatch[LatchDirection] > 0) continue;
             EditorCursorX += d.dx;
             EditorCursorY += d.dy;
-            KeyLatch[DirectionLatch] = kCursorDelay;
+            KeyLatch[LatchDirection] = kCursorDelay;
         }
     }
     if (pick == 1) {
         for (const auto& d : kDirs) {
-            if (Joy(d.control) <= kControlOn || KeyLatch[DirectionLatch] > 0) continue;
+            if (Joy(d.control) <= kControlPressed || KeyLatch[LatchDirection] > 0) continue;
             EditorObject += d.paletteStep;
-            KeyLatch[DirectionLatch] = kPaletteDelay;
+            KeyLatch[LatchDirection] = kPaletteDelay;
         }
         if (EditorObject > kPaletteEntries - 1) EditorObject -= kPaletteEntries;
         if (EditorObject < 0) EditorObject += kPaletteEntries;
-        if (KeyLatch[DirectionLatch] == kPaletteDelay) {
+        if (KeyLatch[LatchDirection] == kPaletteDelay) {
             EditorPage = EditorObject / kPaletteSlots;
             EditorNameTimer = kNameUpdates;
-            PlaySFX(SoundChoose);
+            PlaySFX(SoundMove);
         }
     }
     HoldEditorCursor();
 }
 
 void MyGame::EditorPlaceAndErase() {
-    if (Joy(CtrlPlace) < kControlRelease && Joy(CtrlErase) < kControlRelease) KeyLatch[PlaceLatch] = 0;
-    if (KeyLatch[PlaceLatch] != 0) return;
-    if (Joy(CtrlPlace) > kControlOn) {
+    if (Joy(CtrlPlace) < kControlRelease && Joy(CtrlErase) < kControlRelease) KeyLatch[LatchPlace] = 0;
+    if (KeyLatch[LatchPlace] != 0) return;
+    if (Joy(CtrlPlace) > kControlPressed) {
         PutLev(EditorCursorX, EditorCursorY, EditorObject);
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
-    if (Joy(CtrlErase) > kControlOn) {
+    if (Joy(CtrlErase) > kControlPressed) {
         PutLev(EditorCursorX, EditorCursorY, TileNothing);
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
 }

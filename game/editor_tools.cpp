@@ -59,10 +59,10 @@ void MyGame::RandomWalks() {
 
 void MyGame::RandomLayout() {
     SeedRnd(Mills());
-    PlaySFX(98, 0.5f);
-    TouchLatch[1] = 1;
+    PlaySFX(SoundConfirm, 0.5f);
+    TouchLatch[LatchPointer] = PointerTaken;
     EditorToolsOpen = 0;
     ClearEditorLevel();
     RandomWalks();
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }

@@ -6,7 +6,6 @@
 static const int kSpareLives = 3;
 static const int kAwardInputDelay = 120;     // updates before the award screen listens
 static const int kLastBuiltInPack = 24;      // its award plays the ending music
-static const int kSoundPackDone = 29;
 static const float kPackDoneVolume = 0.6f;
 static const float kEndingFirstBeat = 20.0f;
 
@@ -30,7 +29,7 @@ void MyGame::AfterLevel() {
         SubMode = SubModeEdit;
         EditState = EditEditing;
         GameMode = ModePlay;
-        GetLev(CurPackSet, CurPack, CurLevel);
+        ReloadLevel();
     }
 }
 
@@ -43,7 +42,7 @@ void MyGame::LevelCleared() {
         return;
     }
     GameMode = ModePlay;
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }
 
 void MyGame::PackFinished() {
@@ -61,7 +60,7 @@ void MyGame::PackFinished() {
             break;
         case PackSetBuiltIn:
             if (CurPack == kLastBuiltInPack) PlayMusic("E.ogg");
-            else PlaySFX(kSoundPackDone, 1.0f, kPackDoneVolume);
+            else PlaySFX(SoundPackDone, 1.0f, kPackDoneVolume);
             GameMode = ModeAward;
             EndingStage = 0;
             EndingClock = 0;
@@ -82,5 +81,5 @@ void MyGame::LevelFailed() {
         return;
     }
     GameMode = ModePlay;
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }

@@ -2,15 +2,13 @@
 // that beeps every 36 units; the fourth beep ends the level as a death.
 #include "MyGame.h"
 
-static const float kPressed = 0.4f;
 static const float kBeepEvery = 36;      // clock units (updates at the normal rate)
 static const float kGiveUpAt = 150;      // the next beep mark that gives up
 static const float kMarkerRadius = 16;   // the circling square, canvas units
 static const float kMarkerSize = 8;
-static const int kSoundBeep = 21, kSoundGiveUp = 22, kSoundDeath = 6;
 
 void MyGame::GiveUp() {
-    bool wanted = (Pad.jumpLeft && Pad.jumpRight) || Joy(CtrlGiveUp) > kPressed;
+    bool wanted = (Pad.jumpLeft && Pad.jumpRight) || Joy(CtrlGiveUp) > kControlPressed;
     if (PlayState[LevelStartTimer] > 0 || PlayState[LevelOutcome] != OutcomePlaying) wanted = false;
     if (!wanted) {
         PlayState[GiveUpClock] = 0;
@@ -25,11 +23,9 @@ void MyGame::GiveUp() {
     Rect(sx + kMarkerRadius * Sin(a), sy - kMarkerRadius * Cos(a), kMarkerSize, kMarkerSize);
     PlayState[GiveUpClock] += Delta;
     if (PlayState[GiveUpClock] <= PlayState[GiveUpNextBeep]) return;
-    PlaySFX(kSoundBeep, 1);
+    PlaySFX(SoundFuse, 1);
     PlayState[GiveUpNextBeep] += kBeepEvery;
     if (PlayState[GiveUpNextBeep] < kGiveUpAt) return;
-    PlaySFX(kSoundGiveUp);
-    PlayState[LevelOutcome] = OutcomeKilled;
-    PlayState[MoveState] = MoveFinished;
-    PlaySFX(kSoundDeath, 1);
+    PlaySFX(SoundExplosion);
+    EndLevel(OutcomeKilled, SoundDeath);
 }

@@ -3,7 +3,6 @@
 // step has a given value, or moves the step on when the player reaches a cell.
 #include "MyGame.h"
 
-static const int kHintSheet = 2;          // the "tute" sheet
 static const int kSideLeftFrame = 24, kSideRightFrame = 25;
 static const float kSidePictureOffset = 256;
 static const int kBlinkPeriodMs = 550, kBlinkSplitMs = 250;
@@ -70,7 +69,7 @@ static const TutorialLevel* FindTutorial(int pack, int level) {
 
 static void RunHintRule(MyGame& g, const HintRule& r, ShownHint& hint) {
     float* s = g.PlayState;
-    const int step = static_cast<int>(s[TutorialStep]);
+    const int step = MyGame::Whole(s[TutorialStep]);
     switch (r.kind) {
         case HintShow:
         case HintShowAlways:
@@ -103,13 +102,13 @@ void MyGame::TutorialHints() {
     for (int i = 0; i < level->count; i++) RunHintRule(*this, level->rules[i], hint);
     // Blinks between its two frames, bobbing by 2 units.
     if (hint.shown) {
-        if (Mills() % kBlinkPeriodMs > kBlinkSplitMs) DrawImg(kHintSheet, hint.x - ScrollX, hint.y - ScrollY - 14, hint.frameA);
-        else DrawImg(kHintSheet, hint.x - ScrollX, hint.y - ScrollY - 16, hint.frameB);
+        if (Mills() % kBlinkPeriodMs > kBlinkSplitMs) DrawImg(ImageHints, hint.x - ScrollX, hint.y - ScrollY - 14, hint.frameA);
+        else DrawImg(ImageHints, hint.x - ScrollX, hint.y - ScrollY - 16, hint.frameB);
     }
     if (level->sidePictures) {
         SetSize(2);
         float y = PlayState[PlayerPixelY] - 32 - ScrollY;
-        DrawImg(kHintSheet, ScreenW / 2 - kSidePictureOffset, y, kSideLeftFrame);
-        DrawImg(kHintSheet, ScreenW / 2 + kSidePictureOffset, y, kSideRightFrame);
+        DrawImg(ImageHints, ScreenW / 2 - kSidePictureOffset, y, kSideLeftFrame);
+        DrawImg(ImageHints, ScreenW / 2 + kSidePictureOffset, y, kSideRightFrame);
     }
 }

@@ -2,9 +2,7 @@
 // from the player, and the ring of sparks when the exit opens.
 #include "MyGame.h"
 
-static const int kTileSheet = 11;        // the theme's tiles; frame = tile type
 static const int kHudSlotFrame = 127;    // the display's empty slot
-static const int kPlayerSheet = 0;
 static const float kHudSize = 2.0f;
 static const float kHudCell = 32.0f;     // one slot, canvas units
 static const float kHudMargin = 16.0f;   // half a slot from the edge
@@ -18,16 +16,16 @@ void MyGame::DrawHud() {
                                           : kHudMargin;
     float x = kHudMargin;
     for (int i = 0; i < kInventorySlots; i++) {
-        int key = static_cast<int>(PlayState[Inventory + i]);
+        int key = Whole(PlayState[Inventory + i]);
         if (key == 0) continue;
-        DrawImg(kTileSheet, x, y, kHudSlotFrame);
-        DrawImg(kTileSheet, x, y, key);
+        DrawImg(ImageTiles, x, y, kHudSlotFrame);
+        DrawImg(ImageTiles, x, y, key);
         x += kHudCell;
     }
     x = static_cast<float>(static_cast<int>(ScreenW - kHudMargin));
     for (int i = 0; i < kLifeSlots; i++) {
-        DrawImg(kTileSheet, x, y, kHudSlotFrame);
-        if (i < Lives) DrawImg(kPlayerSheet, x, y, 0);
+        DrawImg(ImageTiles, x, y, kHudSlotFrame);
+        if (i < Lives) DrawImg(ImageSprites, x, y, 0);
         x -= kHudCell;
     }
 }
@@ -46,6 +44,6 @@ void MyGame::ExitBurst() {
     for (int i = 0; i < 36; i++)
         ThrowParticle(static_cast<float>(ExitPixelX), static_cast<float>(ExitPixelY),
                       static_cast<float>(i * 40), 2, 1, static_cast<float>(i * 10), 8);
-    PlaySFX(17, 1);
-    PlaySFX(20, 2, 0.5f);
+    PlaySFX(SoundGate, 1);
+    PlaySFX(SoundExit, 2, 0.5f);
 }

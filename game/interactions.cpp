@@ -8,21 +8,11 @@
 // and writes at the cell the player had then: a teleport moves him, but the
 // rules after it still act around the cell he stood in.
 #include "MyGame.h"
+#include "play_timers.h"
 
-static const float kPressed = 0.4f;
 static const int kTeleportScanSteps = 1500;   // more than one pass over the grid
-static const float kCrumbleStageUpdates = 8;
-static const float kMineFuseUpdates = 45;
-static const float kSlowPlungerUpdates = 240;
-static const float kQuickPlungerUpdates = 120;
 static const float kHighSpringUpdates = 70, kLowSpringUpdates = 40;
 static const float kHighSpringRows = 5, kLowSpringRows = 3;
-static const int kTileSize = 32;
-
-enum InteractionSound {
-    SoundSphere = 4, SoundDeath = 6, SoundPopUp = 10, SoundSpringHigh = 12, SoundSpringLow = 13,
-    SoundKey = 16, SoundGate = 17, SoundExit = 20, SoundMineLit = 21
-};
 
 void MyGame::TileRules() {
     const int x = PlayerCellX(), y = PlayerCellY();
@@ -33,11 +23,11 @@ void MyGame::TileRules() {
     }
     if (NearType(2) == TileCrumblingFloor) {
         Put(x, y + 1, LayerTile, TileCrumbling3);
-        Put(x, y + 1, LayerCountdown, kCrumbleStageUpdates);
+        Put(x, y + 1, LayerCountdown, kCrumbleStage);
     }
     if (NearType(5) == TileCrumblingFloor && Pad.grab) {
         Put(x, y, LayerTile, TileCrumbling3);
-        Put(x, y, LayerCountdown, kCrumbleStageUpdates);
+        Put(x, y, LayerCountdown, kCrumbleStage);
     }
     LightMinesAround(x, y);
     PickUpKeys(x, y);
@@ -45,8 +35,8 @@ void MyGame::TileRules() {
     if (NearType(2) == TilePushableMine) {
         Put(x, y + 1, LayerTile, TilePushableMineLit1);
         Put(x, y + 1, LayerResting, 0);
-        Put(x, y + 1, LayerCountdown, kMineFuseUpdates);
-        PlaySFX(SoundMineLit, 1);
+        Put(x, y + 1, LayerCountdown, kMineFuse);
+        PlaySFX(SoundFuse, 1);
     }
     PressSwitchOrPlunger(x, y);
     LaunchSpring(x, y);
@@ -66,11 +56,10 @@ void MyGame::TeleportFrom(int x, int y) {
             cx = 0;
             if (++cy >= h) cy = 0;
         }
-        if (static_cast<int>(isAt(cx, cy, LayerTile)) != TileTeleporter) continue;
+        if (Whole(isAt(cx, cy, LayerTile)) != TileTeleporter) continue;
         PlayState[PlayerX] = static_cast<float>(cx);
         PlayState[PlayerY] = static_cast<float>(cy);
-        PlayState[MoveState] = MoveTeleport;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveTeleport, 0);
         Put(cx, cy, LayerTile, TileTeleporterUsed);
         return;
     }
@@ -82,8 +71,8 @@ void MyGame::LightMinesAround(int x, int y) {
     for (const auto& s : sides) {
         if (NearType(s[0]) != TileMine) continue;
         Put(x + s[1], y + s[2], LayerTile, TileMineLit1);
-        Put(x + s[1], y + s[2], LayerCountdown, kMineFuseUpdates);
-        PlaySFX(SoundMineLit, 1, 0.35f);
+        Put(x + s[1], y + s[2], LayerCountdown, kMineFuse);
+        PlaySFX(SoundFuse, 1, 0.35f);
     }
 }
 
@@ -103,7 +92,7 @@ void MyGame::OpenGates(int x, int y) {
         {2, 0, 1, CtrlDown}, {8, 0, -1, CtrlUp}, {4, -1, 0, CtrlLeft}, {6, 1, 0, CtrlRight}};
     for (int colour = 0; colour < 3; colour++) {
         for (const Side& s : sides) {
-            if (NearType(s.near) != TileGateRed + colour || Joy(s.control) <= kPressed) continue;
+            if (NearType(s.near) != TileGateRed + colour || Joy(s.control) <= kControlPressed) continue;
             if (UseInv(TileKeyRed + colour) != 1) continue;
             Put(x + s.dx, y + s.dy, LayerTile, TileBurst);
             PlaySFX(SoundGate);
@@ -117,8 +106,8 @@ void MyGame::PressSwitchOrPlunger(int x, int y) {
     const int here = NearType(5);
     if ((here == TileSwitchOpen && TogglePhase == 0) || (here == TileSwitchClosed && TogglePhase == 1))
         Put(x, y, LayerState, isAt(x, y, LayerState) + 1);
-    if (here == TilePlungerSlow) Put(x, y, LayerState, kSlowPlungerUpdates);
-    if (here == TilePlungerQuick) Put(x, y, LayerState, kQuickPlungerUpdates);
+    if (here == TilePlungerSlow) Put(x, y, LayerState, kPlungerSlowTime);
+    if (here == TilePlungerQuick) Put(x, y, LayerState, kPlungerQuickTime);
 }
 
 // A spring fires again only once the play field has run its timer down.
@@ -127,9 +116,8 @@ void MyGame::LaunchSpring(int x, int y) {
     if (here != TileSpringHigh && here != TileSpringLow) return;
     if (isAt(x, y, LayerState) != 0 || PlayState[MoveState] != MoveIdle) return;
     const bool high = here == TileSpringHigh;
-    PlayState[MoveState] = MoveSpring;
     Put(x, y, LayerState, high ? kHighSpringUpdates : kLowSpringUpdates);
-    PlayState[MoveTick] = high ? kHighSpringRows : kLowSpringRows;
+    EnterMove(MoveSpring, high ? kHighSpringRows : kLowSpringRows);
     PlaySFX(high ? SoundSpringHigh : SoundSpringLow, Rnd(0.9f, 1.0f));
 }
 
@@ -145,11 +133,11 @@ void MyGame::CollectSphere(int x, int y) {
         {0, 0, 0.4f, -0.3f, 180, 6.8f, 8.2f}, {0, 0, 0.4f, 0.3f, 0, 6.8f, 8.2f},
         {-0.4f, 0.3f, 0, 0, -90, 3.8f, 4.2f}, {0.4f, 0.3f, 0, 0, 90, 3.8f, 4.2f},
         {0, 0, 0.4f, -0.3f, 180, 3.4f, 8.2f}, {0, 0, 0.4f, 0.3f, 0, 3.8f, 4.2f}};
-    const float cx = static_cast<float>(x * kTileSize), cy = static_cast<float>(y * kTileSize);
+    const float cx = static_cast<float>(x * kTileUnits), cy = static_cast<float>(y * kTileUnits);
     for (int k = -1; k <= 1; k++) {
         for (const Throw& t : throws) {
-            float px = cx + (t.dx + t.kx * k) * kTileSize;
-            float py = cy + (t.dy + t.ky * k) * kTileSize;
+            float px = cx + (t.dx + t.kx * k) * kTileUnits;
+            float py = cy + (t.dy + t.ky * k) * kTileUnits;
             float hue = static_cast<float>(Rand(200, 240));
             ThrowParticle(px, py, hue, 1, 6, t.angle, Rnd(t.lo, t.hi));
         }
@@ -160,35 +148,22 @@ void MyGame::CollectSphere(int x, int y) {
 // ends the level once no sphere is left.
 void MyGame::EndingRules() {
     const int here = NearType(5);
-    if (isDeadly(here) && PlayState[LevelOutcome] == OutcomePlaying) {
-        PlayState[LevelOutcome] = OutcomeKilled;
-        PlayState[MoveState] = MoveFinished;
-        PlaySFX(SoundDeath, 1);
-    }
-    if (isSolid(here, 0) && PlayState[LevelOutcome] == OutcomePlaying &&
-        PlayState[MoveState] == MoveIdle) {
-        PlayState[LevelOutcome] = OutcomeCrushed;
-        PlayState[MoveState] = MoveFinished;
-        PlaySFX(SoundDeath, 1);
-    }
-    if (here == TileExit && AllCollected == 1 && PlayState[LevelOutcome] < OutcomeExit) {
-        PlayState[LevelOutcome] = OutcomeExit;
-        PlayState[MoveState] = MoveFinished;
-        PlaySFX(SoundExit, 1);
-    }
+    if (isDeadly(here)) EndLevel(OutcomeKilled, SoundDeath);
+    if (isSolid(here, 0) && PlayState[MoveState] == MoveIdle) EndLevel(OutcomeCrushed, SoundDeath);
+    if (here == TileExit && AllCollected == 1) EndLevel(OutcomeExit, SoundExit);
 }
 
 // A see-saw tips toward the side he left by; a pop-up block closes behind him.
 void MyGame::LeavingRules() {
-    const int oldX = static_cast<int>(PlayState[PrevPlayerX]);
-    const int oldY = static_cast<int>(PlayState[PrevPlayerY]);
-    const int old = static_cast<int>(isAt(oldX, oldY, LayerTile));
+    const int oldX = Whole(PlayState[PrevPlayerX]);
+    const int oldY = Whole(PlayState[PrevPlayerY]);
+    const int old = Whole(isAt(oldX, oldY, LayerTile));
     if (old == TileSeeSawActive) {
         if (PlayState[PlayerX] < PlayState[PrevPlayerX]) Put(oldX, oldY, LayerTile, TileSeeSawLeft);
         if (PlayState[PlayerX] > PlayState[PrevPlayerX]) Put(oldX, oldY, LayerTile, TileSeeSawRight);
     }
     if (old == TilePopUpBlock) {
         Put(oldX, oldY, LayerTile, TileWall);
-        PlaySFX(SoundPopUp);
+        PlaySFX(SoundThunk);
     }
 }

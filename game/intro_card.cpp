@@ -8,8 +8,6 @@ static const float kCardSlideStart = 45;   // stripes and title in place from he
 static const float kCardSlideEnd = 15;     // ...until here
 static const float kCardSlideRate = 64;    // canvas units per update of the slide
 static const float kVeilUpdates = 30;      // the veil fades over these updates
-static const int kStripesSheet = 42;
-static const int kSoundCardIn = 23, kSoundCardOut = 24;
 
 void MyGame::IntroCard() {
     ResetDraw();
@@ -24,20 +22,19 @@ void MyGame::IntroCard() {
     SetCol(255, 255, 255);
     SetSize(8);
     Alpha(0.5f);
-    DrawImg(kStripesSheet, ScreenW * 0.5f + v, ScreenH * 0.5f - v, 0);
-    DrawImg(kStripesSheet, ScreenW * 0.5f - v, ScreenH * 0.5f + v, 1);
+    DrawImg(ImageStripes, ScreenW * 0.5f + v, ScreenH * 0.5f - v, 0);
+    DrawImg(ImageStripes, ScreenW * 0.5f - v, ScreenH * 0.5f + v, 1);
     SetSize(2);
     Alpha(1);
     Text(ScreenW * 0.5f, ScreenH * 0.5f + v, fstr("Level %i", CurLevel + 1), 1);
     t -= 1;
     PlayState[LevelStartTimer] = t;
-    if (t == 59) PlaySFX(kSoundCardIn);
-    if (t == kCardSlideEnd) PlaySFX(kSoundCardOut);
+    if (t == 59) PlaySFX(SoundCardIn);
+    if (t == kCardSlideEnd) PlaySFX(SoundCardOut);
     if (t == 1) {
         // Each level of a pack, and each pack, turns the three tunes on by one.
         static const char* const tunes[3] = {"B.ogg", "A.ogg", "C.ogg"};
-        long long n = (static_cast<long long>(SelectedPack) + CurLevel) % 3;
-        if (n < 0) n += 3;
+        const int64_t n = TrueMod(static_cast<int64_t>(SelectedPack) + CurLevel, 3);
         PlayMusic(tunes[n]);
     }
 }

@@ -225,16 +225,15 @@ std::string LevelFileText(const LevelFilePack& pack, const std::vector<std::stri
 std::string PackTextOf(const LevelFilePack& pack) {
     std::string text(kPackChars, '0');
     for (int level = 0; level < kPackLevels; level++) {
-        char* block = &text[level * kLevelChars];
         const LevelFileLevel& l = pack.levels[level];
         for (int y = 0; y < kGridHeight && y < static_cast<int>(l.rows.size()); y++) {
-            char* row = block + y * kPackStride;
+            char* row = &text[PackCellIndex(level, 0, y)];
             for (int x = 0; x < kGridWidth && x < static_cast<int>(l.rows[y].size()); x++) row[x] = l.rows[y][x];
             row[kGridWidth] = Code64::Symbol(CheckValues::RowCheckOf(row, kGridWidth, y));
         }
         // The name fields are written in full (spaces after the name), so
         // no "0" of the packed text lands in them.
-        char* data = block + kDataRow;
+        char* data = &text[PackDataIndex(level, 0)];
         if (level == 0)
             for (int c = 0; c < kPackNameChars; c++) data[c] = c < static_cast<int>(pack.name.size()) ? pack.name[c] : ' ';
         if (level == 1)

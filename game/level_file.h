@@ -1,8 +1,8 @@
 // The readable form of a built-in pack kept in the repository,
 // levels/pack_NN.txt, and its conversion to the pack text and to the packed
 // text the game holds. Read by the build-time generator of the built-in pack
-// table and by the tests; needs nothing of the game object, so the generator
-// compiles this file on its own.
+// table, the tests and the pack dump tool, never by the game: it is a library
+// of its own (level_file) and needs nothing of the game object.
 //
 // The file, line by line ("#" starts a comment line; blank lines are allowed
 // between the parts):
@@ -20,9 +20,6 @@
 #include "MyGame.h"
 
 enum LevelFileLimits {
-    kPackNameChars = 24,     // level 0's data row, columns 0..23
-    kAuthorChars = 12,       // level 1's data row, columns 0..11
-    kThemeColumn = 29,       // data-row column of the theme value (theme - 1)
     kFirstTheme = 1,
     kLastTheme = 14
 };

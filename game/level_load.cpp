@@ -35,12 +35,11 @@ static int32_t LevelSeed(int set, int pack, int level) {
 }
 
 void MyGame::DecodeLevel(int level) {
-    const int base = level * kLevelChars;
     const bool play = EditState != EditEditing;
     for (int x = 0; x < kGridWidth; x++)
         for (int y = 0; y < kGridHeight; y++) {
             for (int l = 0; l < kCellLayers; l++) Put(x, y, l, 0);
-            char& ch = PackText[base + y * kPackStride + x];
+            char& ch = LevelCell(level, x, y);
             // Every character before "0", and every byte of 128 or more, is an
             // empty cell; the repair lasts, so a later save stores "0".
             if (static_cast<signed char>(ch) < kLowestCellChar) ch = kEmptyCell;
@@ -55,7 +54,7 @@ void MyGame::DecodeLevel(int level) {
                 PlayState[PlayerY] = static_cast<float>(y);
                 Put(x, y, LayerTile, TileNothing);
             }
-            if (t == TilePushable || t == TilePushableMine) {
+            if (IsBlock(t)) {
                 Put(x, y, LayerTile, TileNothing);
                 Put(x, y, LayerResting, static_cast<float>(t));
             }
@@ -65,7 +64,7 @@ void MyGame::DecodeLevel(int level) {
 // The variant of one cell from its neighbours as rewritten so far, and the
 // enemy tiles made into objects.
 void MyGame::VariantAt(int x, int y) {
-    const int t = static_cast<int>(isAt(x, y, LayerTile));
+    const int t = Whole(isAt(x, y, LayerTile));
     const int leftSolid = isSolid(x - 1, y, 0), rightSolid = isSolid(x + 1, y, 0);
     if (t == TileLadder && (isFloorb(x - 1, y) || isFloorb(x + 1, y))) Put(x, y, LayerTile, TileLadderBar);
     if (t == TileGrip) {
@@ -95,6 +94,8 @@ void MyGame::LevelVariants() {
     for (int x = 0; x < kGridWidth; x++)
         for (int y = 0; y < kGridHeight; y++) VariantAt(x, y);
 }
+
+void MyGame::ReloadLevel() { GetLev(CurPackSet, CurPack, CurLevel); }
 
 void MyGame::GetLev(int set, int pack, int level) {
     FrameTick = 0;
@@ -131,9 +132,9 @@ void MyGame::GetLev(int set, int pack, int level) {
     PlayState[PlayerOffsetX] = 0;
     PlayState[PlayerOffsetY] = 0;
     PlayState[Facing] = 1;
-    PlayState[MoveState] = 0;
+    EnterMove(MoveIdle);
     GameMode = ModePlay;
     const bool finishable = (LevelLoadNote & NoteStart) && (LevelLoadNote & NoteExit);
     if (InEditor == 0 && EditState == EditNone && !finishable) GameMode = ModeMenu;
-    GetMatrix(static_cast<int>(PlayState[PlayerX]), static_cast<int>(PlayState[PlayerY]));
+    GetMatrix(Whole(PlayState[PlayerX]), Whole(PlayState[PlayerY]));
 }

@@ -207,8 +207,8 @@ void MyGame::PlayStep() {
 // Whether the back input (Escape or control 8) acts this update; releases
 // the back latch once both have been let go.
 bool MyGame::BackPressed() {
-    if (PlayKey(FlagEscape) == 0 && Joy(8) < 0.3f) KeyLatch[98] = 0;
-    return (PlayKey(FlagEscape) != 0 || Joy(8) > 0.5f) && KeyLatch[98] == 0;
+    if (PlayKey(FlagEscape) == 0 && Joy(CtrlStart) < kPauseRelease) KeyLatch[LatchPause] = 0;
+    return (PlayKey(FlagEscape) != 0 || Joy(CtrlStart) > kPausePress) && KeyLatch[LatchPause] == 0;
 }
 
 // In test play the back input returns to the editor at once.
@@ -219,7 +219,7 @@ void MyGame::TestPlayExit() {
     EditState = EditEditing;
     LockKeys();
     StopMusic();
-    GetLev(CurPackSet, CurPack, CurLevel);
+    ReloadLevel();
 }
 
 void MyGame::RunEditorScreen() {
@@ -277,7 +277,7 @@ void MyGame::LoadMenu() {
     if (SubMode == SubModeEdit || EditState == EditTestPlay) DropUnsavedEdits();
     Save();
     StopMusic();
-    PlaySFX(95, 1.0f);
+    PlaySFX(SoundStartUp, 1.0f);
     EndBannerActive = 0;
     GameMode = ModeMenu;
 }

@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-static const int kObjectSheet = 0;             // image slot of "gfx"
 static const float kObjectDrawSize = 4.0f;
 static const float kHitReach = 0.4f;           // tiles, either axis
 static const float kDartHitReach = 0.5f;       // tiles, across
@@ -74,19 +73,12 @@ void MyGame::MoveWalker(float* o, float& sizeX) {
         o[ObjStateB] = 0;   // forgets its way while it falls
     }
     // Left first: one that turns right here already steps right.
-    if (o[ObjStateB] == -1) {
-        Add(o[ObjOffsetX], -kWalkerSpeed);
+    for (int dir : {-1, 1}) {
+        if (o[ObjStateB] != dir) continue;
+        Add(o[ObjOffsetX], dir * kWalkerSpeed);
         o[ObjOffsetY] = 0;
-        if (isSolid(x - 1, y, -1) == 1 || isFloor(x - 1, y + 1) == 0) {
-            o[ObjStateB] = 1;
-            o[ObjOffsetX] = 0;
-        }
-    }
-    if (o[ObjStateB] == 1) {
-        Add(o[ObjOffsetX], kWalkerSpeed);
-        o[ObjOffsetY] = 0;
-        if (isSolid(x + 1, y, 1) == 1 || isFloor(x + 1, y + 1) == 0) {
-            o[ObjStateB] = -1;
+        if (isSolid(x + dir, y, dir) == 1 || isFloor(x + dir, y + 1) == 0) {
+            o[ObjStateB] = static_cast<float>(-dir);
             o[ObjOffsetX] = 0;
         }
     }
@@ -178,7 +170,7 @@ int MyGame::MoveBat(float* o, float& sizeX) {
 void MyGame::EndDart(float* o) {
     int x = Whole(o[ObjTileX]), y = Whole(o[ObjTileY]);
     float vol = PlrVol(x, y);
-    if (vol > 0) FieldSound(15, Rnd(0.8f, 1.1f), vol);
+    if (vol > 0) FieldSound(SoundDartHit, Rnd(0.8f, 1.1f), vol);
     float wx = (o[ObjTileX] + o[ObjOffsetX]) * kTileUnits;
     float wy = (o[ObjTileY] + o[ObjOffsetY]) * kTileUnits;
     float back = Whole(o[ObjKind]) == ObjectDartLeft ? 1.0f : -1.0f;
@@ -237,17 +229,13 @@ void MyGame::MoveObject(float* o) {
     SetSize(sizeX, kObjectDrawSize);
     float anim = o[ObjAnimFrame];
     int frame = kind + (anim >= 0 && anim < 1e6f ? static_cast<int>(anim) % kAnimFrames : 0);
-    DrawImg(kObjectSheet, (o[ObjTileX] + o[ObjOffsetX]) * kTileUnits - ScrollX,
+    DrawImg(ImageSprites, (o[ObjTileX] + o[ObjOffsetX]) * kTileUnits - ScrollX,
             (o[ObjTileY] + o[ObjOffsetY]) * kTileUnits - ScrollY, frame);
     if (dart) {
         hit |= ObjectHits(o, kDartHitReach);
         if (isSolid(Whole(o[ObjTileX]), Whole(o[ObjTileY]), 0) == 1) EndDart(o);
     }
-    if (hit && PlayState[LevelOutcome] == OutcomePlaying) {
-        PlayState[LevelOutcome] = OutcomeKilled;
-        PlayState[MoveState] = 6;   // MoveFinished
-        FieldSound(6, 1, 1);   // the player is caught
-    }
+    if (hit) EndLevel(OutcomeKilled, SoundDeath);   // the player is caught
 }
 
 void MyGame::MoveObjects() {

@@ -78,7 +78,7 @@ void MyGame::DownloadHandler() {
 }
 
 void MyGame::UploadHandler() {
-    if (PackText[kUploadedMark] == '1') return;
+    if (UploadMark() == '1') return;
     // The thanks rewrites the record CurPack of the own pack file: only a pack
     // read from that file may take its place.
     if (CurPackSet != PackSetOwn || CurPack < 0 || CurPack >= PackCount[PackSetOwn]) {
@@ -91,18 +91,12 @@ void MyGame::UploadHandler() {
     Debuglog("Sending Level Pack");
     const std::string reply = GetURL(LevelServerHost, UploadPath, data);
     if (reply.compare(0, UploadThanksLength, UploadThanks) != 0) return;
-    PackText[kUploadedMark] = '1';
+    UploadMark() = '1';
     SaveMine();
 }
 
-// The set is the one whose id range holds SelectedPack (ranges as GridPackId
-// numbers them, highest first).
 void MyGame::FetchPack() {
-    for (int set : {PackSetOnline, PackSetOwn, PackSetBuiltIn}) {
-        const int first = GridPackId(set, 0);
-        if (SelectedPack >= first || set == PackSetBuiltIn) {
-            LoadPack(set, SelectedPack - first);
-            return;
-        }
-    }
+    int set = PackSetBuiltIn, pack = 0;
+    PackOfId(SelectedPack, set, pack);
+    LoadPack(set, pack);
 }

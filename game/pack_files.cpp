@@ -59,12 +59,7 @@ int MyGame::WritePackRecord(const char* fileName, int record, int count) {
     FinishSaveHoldingTheFile();
     for (int i = 0; i < kPackChars; i++)
         if (!IsPackByte(static_cast<unsigned char>(PackText[i]))) PackText[i] = ' ';
-    for (int level = 0; level < kPackLevels; level++) {
-        PackText[level * kLevelChars + 1022] = '\r';
-        PackText[level * kLevelChars + 1023] = '\n';
-    }
-    PackText[kPackChars] = '\r';
-    PackText[kPackChars + 1] = '\n';
+    PutRecordLineEnds();
 
     if (!WriteFile(fileName)) return 0;
     int ok = FileSeek(RecordOffset(record)) == 0;

@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-static const int kParticleSheet = 55;          // image slot of "particles"
 static const int kSheetRowFrames = 12;         // frames per sheet row
 static const float kParticleDrawSize = 0.5f;
 static const float kThrownLife = 1.5f;
@@ -21,8 +20,7 @@ static const double kNoSpinFadePerUpdate = 0.05;
 static const float kFullTurn = 360.0f;
 
 void MyGame::ThrowParticle(float x, float y, float hue, int row, int kind, float angle, float speed) {
-    row %= kSheetRowFrames;
-    if (row < 0) row += kSheetRowFrames;
+    row = static_cast<int>(TrueMod(row, kSheetRowFrames));
     float* p = nullptr;
     for (int i = 0; i < kParticlePool && !p; i++)
         if (Particles[i][PartKind] == ParticleFree) p = Particles[i];
@@ -48,7 +46,7 @@ static void StepParticle(MyGame& g, float* p) {
     g.Alpha(p[PartLife]);
     p[PartAngle] = g.Mod(p[PartAngle] + p[PartSpinRate], kFullTurn);
     double fade = kFadePerUpdate;
-    switch (static_cast<int>(p[PartKind])) {
+    switch (MyGame::Whole(p[PartKind])) {
         case ParticleGravity: p[PartVelY] += kGravityPerUpdate; break;
         case ParticleDrag:
             p[PartVelX] = static_cast<float>(p[PartVelX] * kDragFactor);
@@ -70,7 +68,7 @@ static void StepParticle(MyGame& g, float* p) {
     g.SetRot(p[PartAngle]);
     float frame = p[PartSheetFrame];
     int f = (frame >= 0 && frame < 1e6f) ? static_cast<int>(frame) : 0;
-    g.DrawImg(kParticleSheet, p[PartPosX] - g.ScrollX, p[PartPosY] - g.ScrollY, f);
+    g.DrawImg(ImageParticles, p[PartPosX] - g.ScrollX, p[PartPosY] - g.ScrollY, f);
     p[PartLife] = static_cast<float>(p[PartLife] - fade);
     if (p[PartLife] < 0) p[PartKind] = ParticleFree;
 }

@@ -24,8 +24,6 @@ enum PlayerFrameId {
     FrameTeleportLast = 8
 };
 
-static const int kSoundStep = 2, kSoundHandOverHand = 7, kSoundClimb = 5;
-
 // Advances an animation frame by rate, back to first when it leaves first..last.
 static float Animate(float frame, float rate, float first, float last) {
     frame += rate;
@@ -33,7 +31,7 @@ static float Animate(float frame, float rate, float first, float last) {
 }
 
 void MyGame::AdvanceMove() {
-    switch (static_cast<int>(PlayState[MoveState])) {
+    switch (Whole(PlayState[MoveState])) {
         case MoveIdle: MoveStepIdle(); break;
         case MoveWalk: MoveStepWalk(); break;
         case MoveClimb: MoveStepClimb(); break;
@@ -48,33 +46,30 @@ void MyGame::AdvanceMove() {
     }
 }
 
-static bool IsBlock(int t) { return t == TilePushable || t == TilePushableMine; }
-
 // Standing, hanging, holding a wall grip, or turned away from a block to pull it.
 void MyGame::MoveStepIdle() {
     const int x = PlayerCellX(), y = PlayerCellY();
     PlayState[PlayerFrame] = Pad.gripping ? FrameHangFirst : FrameStanding;
-    if (Pad.gripping && NearType(5) == TileGripWallLeft) {
-        PlayState[Facing] = 1;
-        PlayState[PlayerFrame] = FrameWallGrip;
+    // He faces away from the wall of a wall grip, and from a block beside
+    // him; each left side first.
+    for (int side : {-1, 1}) {
+        const int wallGrip = side < 0 ? TileGripWallLeft : TileGripWallRight;
+        if (Pad.gripping && NearType(5) == wallGrip) {
+            PlayState[Facing] = static_cast<float>(-side);
+            PlayState[PlayerFrame] = FrameWallGrip;
+        }
     }
-    if (Pad.gripping && NearType(5) == TileGripWallRight) {
-        PlayState[Facing] = -1;
-        PlayState[PlayerFrame] = FrameWallGrip;
-    }
-    if (Pad.grab && IsBlock(static_cast<int>(isAt(x - 1, y, LayerTile)))) {
-        PlayState[Facing] = 1;
-        PlayState[PlayerFrame] = FramePullFirst;
-    }
-    if (Pad.grab && IsBlock(static_cast<int>(isAt(x + 1, y, LayerTile)))) {
-        PlayState[Facing] = -1;
-        PlayState[PlayerFrame] = FramePullFirst;
+    for (int side : {-1, 1}) {
+        if (Pad.grab && IsBlock(Whole(isAt(x + side, y, LayerTile)))) {
+            PlayState[Facing] = static_cast<float>(-side);
+            PlayState[PlayerFrame] = FramePullFirst;
+        }
     }
 }
 
 void MyGame::MoveStepWalk() {
-    const int mode = static_cast<int>(PlayState[PushPullMode]);
-    const int sound = (mode == PushPullNone && Pad.gripping) ? kSoundHandOverHand : kSoundStep;
+    const int mode = Whole(PlayState[PushPullMode]);
+    const int sound = (mode == PushPullNone && Pad.gripping) ? SoundHandOverHand : SoundStep;
     float& frame = PlayState[PlayerFrame];
     if (mode == PushPullPulling) frame = Animate(frame, 0.25f, FramePullFirst, 35.99f);
     else if (mode == PushPullPushing) frame = Animate(frame, 0.25f, FramePushFirst, 39.99f);
@@ -92,7 +87,7 @@ void MyGame::MoveStepWalk() {
         if (offset > kStepDone) {
             offset = 0;
             PlayState[PlayerX] += 1;
-            PlayState[MoveState] = MoveIdle;
+            EnterMove(MoveIdle);
         }
     } else if (offset < 0) {
         PlayState[Facing] = -1;
@@ -100,7 +95,7 @@ void MyGame::MoveStepWalk() {
         if (offset < -kStepDone) {
             offset = 0;
             PlayState[PlayerX] -= 1;
-            PlayState[MoveState] = MoveIdle;
+            EnterMove(MoveIdle);
         }
     }
 }
@@ -114,18 +109,18 @@ static void RowStep(MyGame& g, float by) {
     if (offset < -kStepDone) {
         offset = 0;
         g.PlayState[PlayerY] -= 1;
-        g.PlayState[MoveState] = MoveIdle;
+        g.EnterMove(MoveIdle);
     } else if (offset > kStepDone) {
         offset = 0;
         g.PlayState[PlayerY] += 1;
-        g.PlayState[MoveState] = MoveIdle;
+        g.EnterMove(MoveIdle);
     }
 }
 
 void MyGame::MoveStepClimb() {
     PlayState[PlayerFrame] = Animate(PlayState[PlayerFrame], 0.25f, FrameClimbFirst, 8.99f);
     if (std::fabs(PlayState[PlayerOffsetY]) > PlayState[StepSoundMark]) {
-        PlaySFX(kSoundClimb, Rnd(0.9f, 1.1f));
+        PlaySFX(SoundClimb, Rnd(0.9f, 1.1f));
         PlayState[StepSoundMark] += kClimbSoundEvery;
     }
     RowStep(*this, PlaySpeed);
@@ -144,7 +139,7 @@ void MyGame::MoveStepFall() {
 void MyGame::MoveStepJump() {
     for (int i = 0; i < JumpTicks && PlayState[MoveState] == MoveJump; i++) {
         PlayState[PlayerFrame] = PlayState[MoveTick] + FrameJumpFirst;
-        PlayState[MoveTick] = static_cast<float>(static_cast<int>(PlayState[MoveTick] + 1));
+        PlayState[MoveTick] = static_cast<float>(Whole(PlayState[MoveTick] + 1));
         PlayState[PlayerOffsetX] += PlayState[Facing] * kJumpTickMove;
         if (PlayState[MoveTick] < kJumpRiseTicks) PlayState[PlayerOffsetY] -= kJumpTickMove;
         if (PlayState[MoveTick] == kJumpTopTick) JumpTop();
@@ -152,8 +147,7 @@ void MyGame::MoveStepJump() {
             PlayState[PlayerOffsetX] = 0;
             PlayState[PlayerX] += PlayState[Facing];
             PlayState[PlayerOffsetY] = 0;
-            PlayState[MoveState] = MoveIdle;
-            PlayState[MoveTick] = 0;
+            EnterMove(MoveIdle, 0);
         }
     }
 }
@@ -169,17 +163,15 @@ void MyGame::JumpTop() {
     bool blocked = (PlayState[Facing] < 0 && isSolid(NearType(4), -1)) ||
                    (PlayState[Facing] > 0 && isSolid(NearType(6), 1));
     if (landed || caught || blocked) {
-        PlayState[MoveState] = MoveIdle;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveIdle, 0);
     }
 }
 
 void MyGame::MoveStepTurn() {
     PlayState[MoveTick] += 1;
-    if (static_cast<int>(PlayState[MoveTick]) == kTurnFlipTick) PlayState[Facing] = -PlayState[Facing];
+    if (Whole(PlayState[MoveTick]) == kTurnFlipTick) PlayState[Facing] = -PlayState[Facing];
     if (PlayState[MoveTick] > kTurnLastTick) {
-        PlayState[MoveState] = MoveIdle;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveIdle, 0);
     }
 }
 
@@ -206,7 +198,7 @@ void MyGame::MoveStepSlide() {
         PlayState[PlayerY] += 1;
         offset = 0;
         PlayState[PlayerOffsetY] = 0;
-        PlayState[MoveState] = MoveIdle;
+        EnterMove(MoveIdle);
     }
 }
 
@@ -222,9 +214,9 @@ void MyGame::MoveStepSpring() {
     }
     if (isSolid(NearType(8), 0)) {
         PlayState[PlayerOffsetY] = 0;
-        PlayState[MoveState] = MoveWalk;
+        EnterMove(MoveWalk);
     }
-    if (PlayState[MoveTick] < 1) PlayState[MoveState] = MoveWalk;
+    if (PlayState[MoveTick] < 1) EnterMove(MoveWalk);
     if (PlayState[MoveState] == MoveWalk) SpringSideStep();
 }
 
@@ -236,14 +228,14 @@ void MyGame::SpringSideStep() {
     if (dir != 0) {
         if (isSolid(PlayerCellX() + dir, PlayerCellY(), dir)) {
             PlayState[PlayerOffsetX] = 0;
-            PlayState[MoveState] = MoveIdle;
+            EnterMove(MoveIdle);
         } else {
             PlayState[PlayerOffsetX] += dir * PlaySpeed;
         }
     }
     if (isGrippable(NearType(8)) && Pad.grab) {
         PlayState[PlayerOffsetX] = 0;
-        PlayState[MoveState] = MoveIdle;
+        EnterMove(MoveIdle);
     }
 }
 
@@ -251,7 +243,6 @@ void MyGame::MoveStepTeleport() {
     PlayState[PlayerFrame] = static_cast<float>(Rand(0, FrameTeleportLast));
     PlayState[MoveTick] += 1;
     if (PlayState[MoveTick] > kTeleportLastTick) {
-        PlayState[MoveState] = MoveIdle;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveIdle, 0);
     }
 }

@@ -35,11 +35,16 @@ void MyGame::WorkOutPermissions() {
 
 static bool Idle(const MyGame& g) { return g.PlayState[MoveState] == MoveIdle; }
 
+bool MyGame::Pressed(int dir) { return dir < 0 ? Pad.left : Pad.right; }
+
+// The keypad element of the cell beside the player in direction dir.
+static int Beside(int dir) { return dir < 0 ? 4 : 6; }
+
 void MyGame::StartMoves() {
     bool supported = isFloor(NearType(2)) || isLadder(NearType(2)) || isLadder(NearType(5)) ||
                      (isGrippable(NearType(5)) && Pad.grab);
     StartSlide();
-    if (!supported && Idle(*this)) PlayState[MoveState] = MoveFall;
+    if (!supported && Idle(*this)) EnterMove(MoveFall);
     StartClimb();
     if (Pad.grab) StartPushOrPull();
     if (Settings[ControlMode] == ControlFacingJump) StartFacingJump();
@@ -54,20 +59,20 @@ void MyGame::StartSlide() {
     int dir = NearType(5) == TileSlideLeft ? -1 : (NearType(5) == TileSlideRight ? 1 : 0);
     if (dir == 0) return;
     if (isSolid(NearType(dir < 0 ? 1 : 3), dir)) return;
-    PlayState[MoveState] = MoveSlide;
+    EnterMove(MoveSlide);
     PlayState[Facing] = static_cast<float>(dir);
     PlayState[PlayerOffsetX] = dir * PlaySpeed;
-    PlaySFX(11);
+    PlaySFX(SoundSlide);
 }
 
 void MyGame::StartClimb() {
     if (Pad.up && Idle(*this) && CanUp == 1) {
         PlayState[PlayerOffsetY] = -PlaySpeed;
-        PlayState[MoveState] = MoveClimb;
+        EnterMove(MoveClimb);
     }
     if (Pad.down && Idle(*this) && CanDown == 1) {
         PlayState[PlayerOffsetY] = PlaySpeed;
-        PlayState[MoveState] = MoveClimb;
+        EnterMove(MoveClimb);
     }
 }
 
@@ -75,8 +80,7 @@ void MyGame::StartClimb() {
 
 // A resting block that has (all but) finished sliding into its cell.
 bool MyGame::IsStillBlock(int x, int y) {
-    int obj = static_cast<int>(isAt(x, y, LayerResting));
-    return (obj == TilePushable || obj == TilePushableMine) && isAt(x, y, LayerSlideX) == 0 &&
+    return IsBlock(Whole(isAt(x, y, LayerResting))) && isAt(x, y, LayerSlideX) == 0 &&
            isAt(x, y, LayerSlideY) == 0;
 }
 
@@ -88,16 +92,18 @@ bool MyGame::IsObjectFree(int x, int y) {
 bool MyGame::StartPushOrPull() {
     if (!Idle(*this) || PlayState[PlayerOffsetX] != 0) return false;
     const int x = PlayerCellX(), y = PlayerCellY();
-    // Push: the block ahead moves one cell on, into a free cell.
-    if (Pad.left && IsStillBlock(x - 1, y) && !isSolid(x - 2, y, -1) && IsObjectFree(x - 2, y))
-        return MoveBlock(x - 1, x - 2, y, -1, PushPullPushing);
-    if (Pad.right && IsStillBlock(x + 1, y) && !isSolid(x + 2, y, 1) && IsObjectFree(x + 2, y))
-        return MoveBlock(x + 1, x + 2, y, 1, PushPullPushing);
-    // Pull: the block behind follows into the player's cell.
-    if (Pad.left && IsStillBlock(x + 1, y) && !isSolid(x - 1, y, -1) && IsObjectFree(x, y))
-        return MoveBlock(x + 1, x, y, -1, PushPullPulling);
-    if (Pad.right && IsStillBlock(x - 1, y) && !isSolid(x + 1, y, 1) && IsObjectFree(x, y))
-        return MoveBlock(x - 1, x, y, 1, PushPullPulling);
+    // Push, left then right: the block ahead moves one cell on, into a free cell.
+    for (int dir : {-1, 1}) {
+        const int ahead = x + dir, beyond = x + 2 * dir;
+        if (Pressed(dir) && IsStillBlock(ahead, y) && !isSolid(beyond, y, dir) && IsObjectFree(beyond, y))
+            return MoveBlock(ahead, beyond, y, dir, PushPullPushing);
+    }
+    // Pull, left then right: the block behind follows into the player's cell.
+    for (int dir : {-1, 1}) {
+        const int behind = x - dir;
+        if (Pressed(dir) && IsStillBlock(behind, y) && !isSolid(x + dir, y, dir) && IsObjectFree(x, y))
+            return MoveBlock(behind, x, y, dir, PushPullPulling);
+    }
     return false;
 }
 
@@ -106,9 +112,9 @@ bool MyGame::StartPushOrPull() {
 bool MyGame::MoveBlock(int fromX, int toX, int y, int dir, int mode) {
     PlayState[PushPullMode] = static_cast<float>(mode);
     PlayState[PlayerOffsetX] = dir * PlaySpeed * 0.5f;
-    PlayState[MoveState] = MoveWalk;
+    EnterMove(MoveWalk);
     PlayState[Facing] = static_cast<float>(dir);
-    PlaySFX(8, Rnd(0.9f, 1.1f));
+    PlaySFX(SoundPushPull, Rnd(0.9f, 1.1f));
     float block = isAt(fromX, y, LayerResting);
     float cameFrom = fromX > toX ? 1.0f : -1.0f;
     Put(toX, y, LayerResting, block);
@@ -126,23 +132,20 @@ bool MyGame::ReadyToJump() {
            (state == MoveWalk && std::fabs(PlayState[PlayerOffsetX]) < kJumpCutOffset);
 }
 
-void MyGame::StartJump(int dir) {
-    PlayState[MoveState] = MoveJump;
+// freshClock: the jump counts its ticks from 0; otherwise from what the
+// move clock holds.
+void MyGame::StartJump(int dir, bool freshClock) {
+    if (freshClock) EnterMove(MoveJump, 0);
+    else EnterMove(MoveJump);
     PlayState[PlayerOffsetX] = 0;
     PlayState[Facing] = static_cast<float>(dir);
-    PlaySFX(3);
+    PlaySFX(SoundJump);
 }
 
 void MyGame::StartWalk(int dir) {
-    if (!Idle(*this)) return;
-    if (dir > 0 && Pad.right && CanRight == 1) {
-        PlayState[PlayerOffsetX] = PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
-    }
-    if (dir < 0 && Pad.left && CanLeft == 1) {
-        PlayState[PlayerOffsetX] = -PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
-    }
+    if (!Idle(*this) || !Pressed(dir) || (dir > 0 ? CanRight : CanLeft) != 1) return;
+    PlayState[PlayerOffsetX] = dir * PlaySpeed;
+    EnterMove(MoveWalk);
 }
 
 // Separate jump inputs; the walk takes any free step before a turn is
@@ -152,12 +155,12 @@ void MyGame::StartSeparateJumps() {
     if (Pad.jumpLeft && ReadyToJump() && CanJumpLeft == 1 && HeadRoom == 1 &&
         PlayState[JumpLeftLatch] == 0) {
         PlayState[JumpLeftLatch] = 1;
-        StartJump(-1);
+        StartJump(-1, false);
     }
     if (Pad.jumpRight && ReadyToJump() && CanJumpRight == 1 && HeadRoom == 1 &&
         PlayState[JumpRightLatch] == 0) {
         PlayState[JumpRightLatch] = 1;
-        StartJump(1);
+        StartJump(1, false);
     }
     StartWalk(1);
     StartWalk(-1);
@@ -173,8 +176,7 @@ void MyGame::StartFacingJump() {
         int can = dir < 0 ? CanJumpLeft : CanJumpRight;
         if (jump && ReadyToJump() && HeadRoom == 1 && latchesClear && facing && can == 1) {
             PlayState[JumpLeftLatch] = PlayState[JumpRightLatch] = 1;
-            PlayState[MoveTick] = 0;
-            StartJump(dir);
+            StartJump(dir, true);
         }
     }
     if (PlayState[Facing] > 0) StartWalk(1);
@@ -184,8 +186,7 @@ void MyGame::StartFacingJump() {
 void MyGame::StartTurn() {
     if (!Idle(*this)) return;
     if ((Pad.right && PlayState[Facing] < 0) || (Pad.left && PlayState[Facing] > 0)) {
-        PlayState[MoveState] = MoveTurn;
-        PlayState[MoveTick] = 0;
+        EnterMove(MoveTurn, 0);
     }
 }
 
@@ -193,23 +194,21 @@ void MyGame::StartTurn() {
 // the way he faces.
 void MyGame::StartCarried() {
     const int below = NearType(2);
-    if (below == TileTravellatorRight && !isSolid(NearType(6), 1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
-        PlayState[Facing] = 1;
+    // Travellators, then ice; each right first.
+    for (int dir : {1, -1}) {
+        const int travellator = dir > 0 ? TileTravellatorRight : TileTravellatorLeft;
+        if (below == travellator && !isSolid(NearType(Beside(dir)), dir) && Idle(*this)) {
+            PlayState[PlayerOffsetX] = dir * PlaySpeed;
+            EnterMove(MoveWalk);
+            PlayState[Facing] = static_cast<float>(dir);
+        }
     }
-    if (below == TileTravellatorLeft && !isSolid(NearType(4), -1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = -PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
-        PlayState[Facing] = -1;
-    }
-    bool ice = below == TileIcedBar || below == TileIcedBrick;
-    if (ice && PlayState[Facing] > 0 && !isSolid(NearType(6), 1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
-    }
-    if (ice && PlayState[Facing] < 0 && !isSolid(NearType(4), -1) && Idle(*this)) {
-        PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
-        PlayState[MoveState] = MoveWalk;
+    const bool ice = below == TileIcedBar || below == TileIcedBrick;
+    for (int dir : {1, -1}) {
+        const bool facing = dir > 0 ? PlayState[Facing] > 0 : PlayState[Facing] < 0;
+        if (ice && facing && !isSolid(NearType(Beside(dir)), dir) && Idle(*this)) {
+            PlayState[PlayerOffsetX] = PlayState[Facing] * PlaySpeed;
+            EnterMove(MoveWalk);
+        }
     }
 }

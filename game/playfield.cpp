@@ -8,17 +8,12 @@
 #include <cmath>
 
 #include "field_watch.h"
+#include "play_timers.h"
 
 void (*FieldSoundWatch)(int slot, float pitch, float volume) = nullptr;
 
-static const float kLateDelta = 1.45f;        // a later update takes a double step
 static const float kEaseStep = 0.1f;          // tiles per update, for resting objects
 static const float kTileDrawSize = 2.0f;
-static const int kTileSheet = 11;             // theme's tile sheet
-static const int kBackLayer = 41;             // theme's back layer
-static const int kTileSheetCell = 16;         // pixels
-static const int kBackLayerCell = 128;
-static const int kThemeDataColumn = 29;
 static const int kEditorCursorFrame = 126;
 static const float kEditorBarHeight = 32.0f;  // the editor's top bar, canvas units
 static const float kCameraEase = 4.0f;
@@ -28,24 +23,11 @@ static const float kBackLow = -768.0f, kBackHigh = 1792.0f;
 static const float kBackParallax = 0.5f;
 static const float kBackSize = 4.0f;
 static const float kBackAlpha = 0.5f;
-static const float kPickControlLevel = 0.4f;
 static const float kEraseControlLevel = 0.5f;
 static const float kPaintHalo = 28.8f;        // pointer box around a cell
 static const int kEditorNameUpdates = 120;
 static const int kTilesPerEditorPage = 12;
 static const float kQuietVolume = 0.35f;
-
-// Sound slots of the play field.
-enum FieldSoundSlot { SoundCaught = 6, SoundDoors = 10, SoundFuse = 21, SoundPick = 99 };
-
-// Grid and record fields hold whole numbers in floats; a wild value (never
-// made by the game) is held off the integer limits.
-int MyGame::Whole(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 1e9f) return 1000000000;
-    if (v <= -1e9f) return -1000000000;
-    return static_cast<int>(v);
-}
 
 void MyGame::FieldSound(int slot, float pitch, float volume) {
     if (FieldSoundWatch) FieldSoundWatch(slot, pitch, volume);
@@ -53,25 +35,30 @@ void MyGame::FieldSound(int slot, float pitch, float volume) {
     else PlaySFX(slot, pitch, volume);
 }
 
+void MyGame::FieldSound(int slot, float pitch) {
+    if (FieldSoundWatch) FieldSoundWatch(slot, pitch, 1);
+    PlaySFX(slot, pitch);
+}
+
 // The theme of the level's data row, 1..ThemeCount; its images are loaded
 // again only when it changes. A missing image only leaves its slot empty.
 void MyGame::FieldTheme() {
-    int theme = GetLevData(kThemeDataColumn) + 1;
+    int theme = GetLevData(kThemeColumn) + 1;
     if (theme < 1 || theme > ThemeCount) theme = 1;
     Settings[CurrentTheme] = theme;
     if (theme == LoadedTheme) return;
-    LoadImgFull(kTileSheet, fstr("bg-%i", theme), kTileSheetCell);
-    LoadImgFull(kBackLayer, fstr("back_bg-%i", theme), kBackLayerCell);
+    LoadImgFull(ImageTiles, fstr("bg-%i", theme), kTileSheetCell);
+    LoadImgFull(ImageBackLayer, fstr("back_bg-%i", theme), kBackLayerCell);
     LoadedTheme = theme;
 }
 
 // 0, or with a shoulder control held 1, or 2..5 for the highest of
 // controls 10..13 also held.
 int MyGame::FieldPickControl() {
-    if (!(Joy(14) > kPickControlLevel || Joy(15) > kPickControlLevel)) return 0;
+    if (!(Joy(CtrlButton5) > kControlPressed || Joy(CtrlButton6) > kControlPressed)) return 0;
     int pick = 1;
-    for (int c = 10; c <= 13; c++)
-        if (Joy(c) > kPickControlLevel) pick = c - 8;
+    for (int c = CtrlButton1; c <= CtrlButton4; c++)
+        if (Joy(c) > kControlPressed) pick = 2 + c - CtrlButton1;
     return pick;
 }
 
@@ -115,7 +102,7 @@ void MyGame::DrawBackLayer() {
             if (by < kBackLow) by += kBackWrap;
             if (bx > kBackHigh) bx -= kBackWrap;
             if (by > kBackHigh) by -= kBackWrap;
-            DrawImg(kBackLayer, bx, by + Pass.editorOffset, 0);
+            DrawImg(ImageBackLayer, bx, by + Pass.editorOffset, 0);
         }
 }
 
@@ -130,12 +117,12 @@ void MyGame::PaintCell(int x, int y, float px, float py) {
     if (!(sy > kEditorBarHeight && sy < ScreenH - kEditorBarHeight)) return;
     if (MouseIn_Centered(px, sy, kPaintHalo, kPaintHalo) <= 0) return;
     const bool erase = MouseDown_Alt() != 0;
-    if (!(MouseDownAll > 0 || erase) || TouchLatch[1] == 1) return;
+    if (!(MouseDownAll > 0 || erase) || TouchLatch[LatchPointer] == PointerTaken) return;
     int value = EditorObject;
-    if (erase || Joy(11) > kEraseControlLevel) value = 0;
+    if (erase || Joy(CtrlErase) > kEraseControlLevel) value = 0;
     Pass.edited = 1;
-    TouchLatch[1] = 2;   // not 1: the stroke goes on into the next cells
-    const bool pickHeld = Joy(13) > kPickControlLevel;
+    TouchLatch[LatchPointer] = PointerPainting;   // not taken: the stroke goes on into the next cells
+    const bool pickHeld = Joy(CtrlPick) > kControlPressed;
     if (!pickHeld && Pass.pickControl != 1) {
         PutLev(x, y, value);
         EditorToolsOpen = 0;
@@ -144,22 +131,21 @@ void MyGame::PaintCell(int x, int y, float px, float py) {
         EditorObject = isAtLev(x, y);
         EditorPage = EditorObject / kTilesPerEditorPage;
         EditorNameTimer = kEditorNameUpdates;
-        FieldSound(SoundPick, -1, 1);
+        FieldSound(SoundMove, -1, 1);
         EditorToolsOpen = 0;
     }
 }
 
 void MyGame::ScanCell(int x, int y) {
-    const int cell = (y * kGridRowCells + x) * kCellLayers;
-    const int stored = Whole(Map[cell + LayerTile]);
-    const int obj = Whole(Map[cell + LayerResting]);
+    const int stored = Whole(CellLayer(x, y, LayerTile));
+    const int obj = Whole(CellLayer(x, y, LayerResting));
     if (stored == TileSphere) AllCollected = 0;
     if (stored == TileExit) {
         ExitPixelX = x * kTileUnits;
         ExitPixelY = y * kTileUnits;
     }
-    const float ox = (x + Map[cell + LayerSlideX]) * kTileUnits;   // before this update's easing
-    const float oy = (y + Map[cell + LayerSlideY]) * kTileUnits;
+    const float ox = (x + CellLayer(x, y, LayerSlideX)) * kTileUnits;   // before this update's easing
+    const float oy = (y + CellLayer(x, y, LayerSlideY)) * kTileUnits;
     const int shown = TileBehaviour(x, y, stored);
     if (shown == TileExit && AllCollectedPrev == 1) {
         Pass.openExit = 1;
@@ -169,10 +155,10 @@ void MyGame::ScanCell(int x, int y) {
     if (!Pass.editorView) RestingObjectRules(x, y);
     const float px = x * kTileUnits - ScrollX, py = y * kTileUnits - ScrollY;
     if (!OnScreen(*this, px, py)) return;
-    if (shown > 0) DrawImg(kTileSheet, px, py + Pass.editorOffset, shown);
-    if (obj > 0) DrawImg(kTileSheet, ox - ScrollX, oy - ScrollY + Pass.editorOffset, obj);
+    if (shown > 0) DrawImg(ImageTiles, px, py + Pass.editorOffset, shown);
+    if (obj > 0) DrawImg(ImageTiles, ox - ScrollX, oy - ScrollY + Pass.editorOffset, obj);
     if (Pass.editorView && x == EditorCursorX && y == EditorCursorY)
-        DrawImg(kTileSheet, px, py + Pass.editorOffset, kEditorCursorFrame);
+        DrawImg(ImageTiles, px, py + Pass.editorOffset, kEditorCursorFrame);
     if (Pass.editorView && Pass.pointerInField) PaintCell(x, y, px, py);
 }
 
@@ -192,14 +178,13 @@ void MyGame::DrawOpenExit() {
         bool mirrored;
         float r, g, b, a;
     };
-    static const int kRing = 31, kSwirly = 30;
     static const Layer layers[6] = {
-        {kRing, 0.08f, 1.5f, 0.25f, 0.14f, false, 255, 255, 0, 0.1f},
-        {kRing, -0.07f, 1.5f, 0.25f, 0.13f, true, 255, 128, 0, 0.125f},
-        {kRing, 0.06f, 1.5f, 0.25f, 0.135f, false, 0, 128, 255, 0.15f},
-        {kSwirly, 0.05f, 3.0f, 0.15f, 0.14f, false, 255, 255, 0, 0.4f},
-        {kSwirly, -0.122f, 3.0f, 0.15f, 0.13f, true, 255, 128, 0, 0.3f},
-        {kSwirly, 0.21f, 3.0f, 0.15f, 0.135f, false, 0, 128, 255, 0.2f},
+        {ImageRing, 0.08f, 1.5f, 0.25f, 0.14f, false, 255, 255, 0, 0.1f},
+        {ImageRing, -0.07f, 1.5f, 0.25f, 0.13f, true, 255, 128, 0, 0.125f},
+        {ImageRing, 0.06f, 1.5f, 0.25f, 0.135f, false, 0, 128, 255, 0.15f},
+        {ImageSwirl, 0.05f, 3.0f, 0.15f, 0.14f, false, 255, 255, 0, 0.4f},
+        {ImageSwirl, -0.122f, 3.0f, 0.15f, 0.13f, true, 255, 128, 0, 0.3f},
+        {ImageSwirl, 0.21f, 3.0f, 0.15f, 0.135f, false, 0, 128, 255, 0.2f},
     };
     const float ms = static_cast<float>(Mills());
     for (int i = 0; i < 6; i++) {
@@ -218,12 +203,12 @@ void MyGame::DrawOpenExit() {
 }
 
 void MyGame::FieldSounds() {
-    const int phase = ((SwitchCount % 2) + 2) % 2;
+    const int phase = static_cast<int>(TrueMod(SwitchCount, 2));
     if (phase != TogglePhase) {
-        FieldSound(SoundDoors, -1, 1);
+        FieldSound(SoundThunk, -1, 1);
         TogglePhase = phase;
     }
-    if (Pass.killed) FieldSound(SoundCaught, 1, kQuietVolume);
+    if (Pass.killed) FieldSound(SoundDeath, 1, kQuietVolume);
     if (Pass.fuseTicked) FieldSound(SoundFuse, 1, kQuietVolume);
 }
 
@@ -249,11 +234,11 @@ void MyGame::DrawMap() {
     DrawBackLayer();
     ResetDraw();
     SetSize(kTileDrawSize);
-    TogglePhase = ((SwitchCount % 2) + 2) % 2;   // the count of the previous update
+    TogglePhase = static_cast<int>(TrueMod(SwitchCount, 2));   // the count of the previous update
     SwitchCount = 0;
     ScanCells();
     MoveObjects();
-    if (Pass.edited) GetLev(CurPackSet, CurPack, CurLevel);
+    if (Pass.edited) ReloadLevel();
     if (Pass.openExit) DrawOpenExit();
     FieldSounds();
 }

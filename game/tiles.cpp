@@ -5,60 +5,49 @@
 #include <cmath>
 #include <cstring>
 
-// Grid values are whole numbers held in floats; cut toward zero, and keep a
-// wild value (never made by the game) from overflowing the integer.
-static int CutToInt(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return 2147483647;
-    if (v <= -2147483520.0f) return -2147483647;
-    return static_cast<int>(v);
-}
-
 int MyGame::GridColumns() {
-    int w = CutToInt(PlayState[LevelWidth]);
+    int w = Whole(PlayState[LevelWidth]);
     return w > kGridRowCells ? kGridRowCells : w;
 }
 
 int MyGame::GridRows() {
-    int h = CutToInt(PlayState[LevelHeight]);
+    int h = Whole(PlayState[LevelHeight]);
     return h > kGridRowsHeld ? kGridRowsHeld : h;
-}
-
-static int CellIndex(int x, int y, int layer) {
-    return (y * kGridRowCells + x) * kCellLayers + layer;
 }
 
 void MyGame::Put(int x, int y, int layer, float value) {
     if (x < 0 || y < 0 || x > GridColumns() - 1 || y > GridRows() - 1) return;
     if (layer < 0 || layer >= kCellLayers) return;
-    Map[CellIndex(x, y, layer)] = value;
+    CellLayer(x, y, layer) = value;
 }
 
 float MyGame::isAt(int x, int y, int layer) {
     if (x < 0 || y < 0 || x > GridColumns() - 1 || y > GridRows() - 1) return TileWall;
     if (layer < 0 || layer >= kCellLayers) return 0;
-    int v = CutToInt(Map[CellIndex(x, y, layer)]);
-    if (layer != 0) return static_cast<float>(v);
+    int v = Whole(CellLayer(x, y, layer));
+    if (layer != LayerTile) return static_cast<float>(v);
     // A resting block reads as the cell's type.
-    int resting = CutToInt(Map[CellIndex(x, y, 7)]);
-    if (resting == TilePushable) v = TilePushable;
-    if (resting == TilePushableMine) v = TilePushableMine;
-    if (v == TileBridge) {
-        // Present 36 ticks in 110; the phase runs along a row and is mirrored
-        // on alternate rows.
-        int run = (y % 2 == 0) ? 9 * x : 9 * (99 - x);
-        long long p = (static_cast<long long>(FrameTick) + run + 2 * y) % 110;
-        if (p < 0) p += 110;
-        if (p > 35) return TileBridgeGone;
-    }
+    const int resting = Whole(CellLayer(x, y, LayerResting));
+    if (IsBlock(resting)) v = resting;
+    if (v == TileBridge) v = BridgeShown(x, y);
     return static_cast<float>(v);
+}
+
+// A bridge is present 36 ticks in 110; the phase runs along a row and is
+// mirrored on alternate rows.
+static const int kBridgeCycle = 110;
+static const int kBridgeShownLast = 35;
+
+int MyGame::BridgeShown(int x, int y) {
+    const int64_t run = (y % 2 == 0) ? 9 * static_cast<int64_t>(x) : 9 * (99 - static_cast<int64_t>(x));
+    const int64_t phase = TrueMod(static_cast<int64_t>(FrameTick) + run + 2 * static_cast<int64_t>(y), kBridgeCycle);
+    return phase > kBridgeShownLast ? TileBridgeGone : TileBridge;
 }
 
 int MyGame::isAtLev(int x, int y) {
     if (x < 0 || y < 0 || x > GridColumns() - 1 || y > GridRows() - 1) return TileWall;
-    int base = CurLevelBase();
-    if (base < 0 || x >= kGridWidth || y >= kGridHeight) return 0;
-    int t = Int64b(PackText[base + y * kPackStride + x]) - 2;
+    if (CurLevelBase() < 0 || x >= kGridWidth || y >= kGridHeight) return 0;
+    int t = Int64b(LevelCell(CurLevel, x, y)) - 2;
     return (t < 0 || t > 63) ? 0 : t;
 }
 
@@ -69,84 +58,156 @@ void MyGame::GetMatrix(int x, int y) {
     for (int k = 1; k <= 9; k++) Near[k] = isAt(x + dx[k], y + dy[k], 0);
 }
 
+// ---- the tile table: name and traits of each type ----
+
+// What a type is to the rules; the doors (by TogglePhase) and the see-saws
+// (by the direction of travel) are decided before the table is asked, and
+// isAt reports a bridge out of its phase as TileBridgeGone.
+enum TileTrait {
+    TraitFloor = 1,        // stood on
+    TraitSolid = 2,        // blocks movement
+    TraitThinFloor = 4,    // a thin floor: a Ladder beside one loads as a ladder bar
+    TraitLadder = 8,
+    TraitBar = 16,         // climbed up and down with grab held
+    TraitGrip = 32,        // held on to with grab
+    TraitDeadly = 64
+};
+
+struct TileRow {
+    int type;
+    const char* name;      // the editor's name; none for the states of play
+    int traits;
+};
+
+enum { kFloorSolid = TraitFloor | TraitSolid };
+
+static constexpr TileRow kTileRows[] = {
+    {TileNothing, "Nothing", 0},
+    {TileFloor, "Floor", TraitFloor | TraitThinFloor | TraitBar | TraitGrip},
+    {TileWall, "Wall", kFloorSolid},
+    {TileLadder, "Ladder", TraitFloor | TraitLadder},
+    {TileSphere, "Sphere", 0},
+    {TileSpike, "Spike", TraitDeadly},
+    {TileGrip, "Grip", TraitGrip},
+    {TilePopUpBlock, "Pop Up Block", 0},
+    {TileStart, "Start", 0},
+    {TileExit, "Exit", 0},
+    {TilePushable, "Pushable", kFloorSolid},
+    {TileBridge, "Bridge", TraitFloor},
+    {TileCrumblingFloor, "Crumbling Floor", TraitFloor | TraitThinFloor},
+    {TileTunnel, "Tunnel", 0},
+    {TileDoorClosed, "Door (Closed)", 0},
+    {TileDoorOpen, "Door (Open)", 0},
+    {TileSwitchOpen, "Switch (Open)", 0},
+    {TileSwitchClosed, "Switch (Closed)", 0},
+    {TilePlungerSlow, "Plunger (Slow)", 0},
+    {TilePlungerQuick, "Plunger (Quick)", 0},
+    {TileSlideLeft, "Slide Left", 0},
+    {TileSlideRight, "Slide Right", 0},
+    {TileTravellatorRight, "Travellator Right", kFloorSolid},
+    {TileTravellatorLeft, "Travellator Left", kFloorSolid},
+    {TileSpringHigh, "Spring High", 0},
+    {TileSpringLow, "Spring Low", 0},
+    {TileMine, "Mine", kFloorSolid},
+    {TilePushableMine, "Pushable Mine", kFloorSolid},
+    {TileIcedBar, "Iced Bar", TraitFloor | TraitThinFloor},
+    {TileIcedBrick, "Iced Brick", kFloorSolid},
+    {TileSeeSawLeft, "SeeSaw <", 0},
+    {TileSeeSawRight, "SeeSaw >", 0},
+    {TileTeleporter, "Teleporter", 0},
+    {TileFlameLeft, "Flame Left", kFloorSolid},
+    {TileFlameRight, "Flame Right", kFloorSolid},
+    {TileFlameUp, "Flame Up", kFloorSolid},
+    {TileFlameDown, "Flame Down", kFloorSolid},
+    {TileDartLeft, "Dart Left", kFloorSolid},
+    {TileDartRight, "Dart Right", kFloorSolid},
+    {TileBat, "Bat", 0},
+    {TileJack, "Jack", 0},
+    {TileWalker, "Walker", 0},
+    {TileGateRed, "Gate Red", kFloorSolid},
+    {TileGateGreen, "Gate Green", kFloorSolid},
+    {TileGateBlue, "Gate Blue", kFloorSolid},
+    {TileKeyRed, "Key Red", 0},
+    {TileKeyGreen, "Key Green", 0},
+    {TileKeyBlue, "Key Blue", 0},
+    // States of play: never placed, never named.
+    {TileCrumbling1, nullptr, TraitFloor | TraitBar | TraitGrip},
+    {TileCrumbling2, nullptr, TraitFloor | TraitBar | TraitGrip},
+    {TileCrumbling3, nullptr, TraitFloor | TraitBar | TraitGrip},
+    {TileMineLit1, nullptr, kFloorSolid},
+    {TileMineLit2, nullptr, kFloorSolid},
+    {TileMineLit3, nullptr, kFloorSolid},
+    {TileSpikeWallLeft, nullptr, TraitDeadly},
+    {TileSpikeCeiling, nullptr, TraitDeadly},
+    {TileSpikeWallRight, nullptr, TraitDeadly},
+    {TileGripWallLeft, nullptr, TraitGrip},
+    {TileGripWallRight, nullptr, TraitGrip},
+    {TileLadderBar, nullptr, TraitFloor | TraitLadder | TraitBar | TraitGrip},
+};
+
+// The rows as a lookup by type; a type without a row has no name and no trait.
+enum { kTileTableSize = TileTeleporterUsed + 1 };
+struct TileTable {
+    const char* name[kTileTableSize];
+    int traits[kTileTableSize];
+};
+
+static constexpr TileTable MakeTileTable() {
+    TileTable table{};
+    for (const TileRow& row : kTileRows) {
+        table.name[row.type] = row.name;
+        table.traits[row.type] = row.traits;
+    }
+    return table;
+}
+static constexpr TileTable kTileTable = MakeTileTable();
+
+static int Traits(int t) { return t >= 0 && t < kTileTableSize ? kTileTable.traits[t] : 0; }
+
+static int Has(int t, int trait) { return (Traits(t) & trait) != 0 ? 1 : 0; }
+
+// A door is floor and solid while its phase is the active one.
+static int DoorShut(int t, int togglePhase) {
+    return (t == TileDoorClosed && togglePhase == 0) || (t == TileDoorOpen && togglePhase == 1) ? 1 : 0;
+}
+
 // ---- predicates on a tile type ----
 
 int MyGame::isFloor(int t) {
-    switch (t) {
-    case 1: case 2: case 3: case 10: case 11: case 12: case 22: case 23:
-    case 26: case 27: case 28: case 29:
-    case 36: case 37: case 38: case 39: case 40: case 41:
-    case 48: case 49: case 50:
-    case 92: case 93: case 94: case 102: case 103: case 104: case 125:
-        return 1;
-    case TileDoorClosed: return TogglePhase == 0 ? 1 : 0;
-    case TileDoorOpen: return TogglePhase == 1 ? 1 : 0;
-    default: return 0;
-    }
+    if (t == TileDoorClosed || t == TileDoorOpen) return DoorShut(t, TogglePhase);
+    return Has(t, TraitFloor);
 }
 
 int MyGame::isSolid(int t, int dir) {
-    switch (t) {
-    case 2: case 10: case 22: case 23: case 26: case 27: case 29:
-    case 36: case 37: case 38: case 39: case 40: case 41:
-    case 48: case 49: case 50: case 102: case 103: case 104:
-        return 1;
-    case TileSeeSawLeft: return dir < 0 ? 1 : 0;
-    case TileSeeSawRight: return dir > 0 ? 1 : 0;
-    case TileDoorClosed: return TogglePhase == 0 ? 1 : 0;
-    case TileDoorOpen: return TogglePhase == 1 ? 1 : 0;
-    default: return 0;
-    }
+    if (t == TileDoorClosed || t == TileDoorOpen) return DoorShut(t, TogglePhase);
+    // A see-saw is solid only to movement toward its low side.
+    if (t == TileSeeSawLeft) return dir < 0 ? 1 : 0;
+    if (t == TileSeeSawRight) return dir > 0 ? 1 : 0;
+    return Has(t, TraitSolid);
 }
 
-int MyGame::isFloorb(int t) { return (t == 1 || t == 12 || t == 28) ? 1 : 0; }
-
-int MyGame::isLadder(int t) { return (t == 3 || t == 125) ? 1 : 0; }
-
-int MyGame::isBar(int t) {
-    return (t == 1 || t == 92 || t == 93 || t == 94 || t == 125) ? 1 : 0;
-}
-
-int MyGame::isGrippable(int t) {
-    switch (t) {
-    case 1: case 6: case 92: case 93: case 94: case 123: case 124: case 125: return 1;
-    default: return 0;
-    }
-}
-
-int MyGame::isDeadly(int t) {
-    return (t == 5 || t == 120 || t == 121 || t == 122) ? 1 : 0;
-}
+int MyGame::isFloorb(int t) { return Has(t, TraitThinFloor); }
+int MyGame::isLadder(int t) { return Has(t, TraitLadder); }
+int MyGame::isBar(int t) { return Has(t, TraitBar); }
+int MyGame::isGrippable(int t) { return Has(t, TraitGrip); }
+int MyGame::isDeadly(int t) { return Has(t, TraitDeadly); }
 
 // ---- the same predicates on a cell ----
 
-int MyGame::isFloor(int x, int y) { return isFloor(CutToInt(isAt(x, y, 0))); }
-int MyGame::isSolid(int x, int y, int dir) { return isSolid(CutToInt(isAt(x, y, 0)), dir); }
-int MyGame::isFloorb(int x, int y) { return isFloorb(CutToInt(isAt(x, y, 0))); }
-int MyGame::isLadder(int x, int y) { return isLadder(CutToInt(isAt(x, y, 0))); }
-int MyGame::isGrippable(int x, int y) { return isGrippable(CutToInt(isAt(x, y, 0))); }
+int MyGame::isFloor(int x, int y) { return isFloor(Whole(isAt(x, y, 0))); }
+int MyGame::isSolid(int x, int y, int dir) { return isSolid(Whole(isAt(x, y, 0)), dir); }
+int MyGame::isFloorb(int x, int y) { return isFloorb(Whole(isAt(x, y, 0))); }
+int MyGame::isLadder(int x, int y) { return isLadder(Whole(isAt(x, y, 0))); }
+int MyGame::isGrippable(int x, int y) { return isGrippable(Whole(isAt(x, y, 0))); }
 
 // ---- names ----
 
-static const char* const TileNames[54] = {
-    "Nothing", "Floor", "Wall", "Ladder", "Sphere", "Spike", "Grip", "Pop Up Block",
-    "Start", "Exit", "Pushable", "Bridge", "Crumbling Floor", "Tunnel",
-    "Door (Closed)", "Door (Open)", "Switch (Open)", "Switch (Closed)",
-    "Plunger (Slow)", "Plunger (Quick)", "Slide Left", "Slide Right",
-    "Travellator Right", "Travellator Left", "Spring High", "Spring Low", "Mine",
-    "Pushable Mine", "Iced Bar", "Iced Brick", "SeeSaw <", "SeeSaw >", "Teleporter",
-    nullptr, nullptr, nullptr,
-    "Flame Left", "Flame Right", "Flame Up", "Flame Down", "Dart Left", "Dart Right",
-    "Bat", "Jack", "Walker",
-    nullptr, nullptr, nullptr,
-    "Gate Red", "Gate Green", "Gate Blue", "Key Red", "Key Green", "Key Blue"};
-
 std::string MyGame::ObjName() {
-    if (EditorObject < 0 || EditorObject > 53 || !TileNames[EditorObject]) {
+    if (EditorObject < 0 || EditorObject >= kTileTableSize || !kTileTable.name[EditorObject]) {
         EditorObject = 0;
         return "Nothing";
     }
-    return TileNames[EditorObject];
+    return kTileTable.name[EditorObject];
 }
 
 // ---- play reset, sound distance, camera ----

@@ -310,6 +310,34 @@ TEST_F(Interactions, TheEndsOfALevel) {
     }
 }
 
+// A level ends once; only the exit may still turn a death of the same
+// update into a finish, and a won level stays won.
+TEST_F(Interactions, ALevelEndsOnceExceptThatTheExitOverturnsADeath) {
+    const struct {
+        int before, asked, after;
+        bool ended;
+    } cases[] = {
+        {OutcomePlaying, OutcomeKilled, OutcomeKilled, true},
+        {OutcomePlaying, OutcomeExit, OutcomeExit, true},
+        {OutcomeKilled, OutcomeCrushed, OutcomeKilled, false},
+        {OutcomeCrushed, OutcomeExit, OutcomeExit, true},
+        {OutcomeKilled, OutcomeExit, OutcomeExit, true},
+        {OutcomeExit, OutcomeKilled, OutcomeExit, false},
+        {OutcomeExit, OutcomeExit, OutcomeExit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.asked);
+        SetUp();
+        Level({});
+        g->PlayState[LevelOutcome] = static_cast<float>(c.before);
+        g->PlayState[MoveState] = MoveWalk;
+        EXPECT_EQ(g->EndLevel(c.asked, SoundDeath), c.ended);
+        EXPECT_EQ(P(LevelOutcome), c.after);
+        EXPECT_EQ(P(MoveState), c.ended ? MoveFinished : MoveWalk);
+        EXPECT_EQ(sounds.count(SoundDeath), c.ended ? 1 : 0);
+    }
+}
+
 TEST_F(Interactions, APlayerInTheMiddleOfAMoveIsNotCrushed) {
     Level({"D ", "--"});
     At(0, 0);

@@ -66,6 +66,23 @@ TEST_F(PackGrid, GlobalIdsFollowTheSet) {
     EXPECT_EQ(MyGame::GridPackId(PackSetOnline, 5), 2105);
 }
 
+// An id turns back into the set and number it was made from, at the edges of
+// each range too.
+TEST_F(PackGrid, GlobalIdsTurnBackIntoSetAndPack) {
+    const struct { int id, set, pack; } cases[] = {
+        {0, PackSetBuiltIn, 0},   {24, PackSetBuiltIn, 24}, {99, PackSetBuiltIn, 99},
+        {100, PackSetOwn, 0},     {104, PackSetOwn, 4},     {2099, PackSetOwn, 1999},
+        {2100, PackSetOnline, 0}, {2105, PackSetOnline, 5}, {-3, PackSetBuiltIn, -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        int set = -9, pack = -9;
+        MyGame::PackOfId(c.id, set, pack);
+        EXPECT_EQ(set, c.set);
+        EXPECT_EQ(pack, c.pack);
+        EXPECT_EQ(MyGame::GridPackId(set, pack), c.id);
+    }
+}
+
 // ---- the cursor ----
 
 struct HoldCase {

@@ -7,26 +7,26 @@
 
 // Pictures. Each builder returns the finished picture; the writer in main.cpp
 // saves it as <name>.png.
-Image makeFontSheet();                 // entplain
-Image makeGfxSheet();                  // gfx
-Image makeTileSheet(int theme);        // bg-1 .. bg-14 (theme 1..14)
-Image makeBackLayer(int theme);        // back_bg-1 .. back_bg-14
-Image makeLogo();                      // logo
-Image makeFrameworkLogo();             // VorlLogo
-Image makeMenuBack();                  // menu_back
-Image makeIcons();                     // icons
-Image makeOptionIcons();               // options
-Image makePackCells();                 // recterangea
-Image makeMenuButtons();               // recterangeb
-Image makeParticles();                 // particles
-Image makeSwirl();                     // swirly
-Image makeRing();                      // ring
-Image makeStripes();                   // stripes
-Image makeHints();                     // tute
+Image makeFontSheet();            // entplain
+Image makeGfxSheet();             // gfx
+Image makeTileSheet(int theme);   // bg-1 .. bg-14 (theme 1..14)
+Image makeBackLayer(int theme);   // back_bg-1 .. back_bg-14
+Image makeLogo();                 // logo
+Image makeFrameworkLogo();        // VorlLogo
+Image makeMenuBack();             // menu_back
+Image makeIcons();                // icons
+Image makeOptionIcons();          // options
+Image makePackCells();            // recterangea
+Image makeMenuButtons();          // recterangeb
+Image makeParticles();            // particles
+Image makeSwirl();                // swirly
+Image makeRing();                 // ring
+Image makeStripes();              // stripes
+Image makeHints();                // tute
 
 // The advance table of the game's text calls (code - 32), kept here so the
 // font is drawn to fit it.
-int fontAdvance(int code);             // (width - 1) units at size 1, 0 when none
+int fontAdvance(int code);   // (width - 1) units at size 1, 0 when none
 
 // Draws gfx sprite frame `frame` into a canvas at (x, y) scaled; used by the
 // tile sheets to show the editor-only Start and enemy tiles.

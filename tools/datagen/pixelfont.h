@@ -4,12 +4,12 @@
 #include "image.h"
 
 struct Glyph {
-  int width;              // columns
-  const char* rows[9];    // '#' is ink
+    int width;             // columns
+    const char* rows[9];   // '#' is ink
 };
 
-const Glyph& glyphFor(char c);   // codes 32..126; anything else gives the space
-int textWidth(const char* s, int scale);    // pixels, one column of spacing per glyph
+const Glyph& glyphFor(char c);             // codes 32..126; anything else gives the space
+int textWidth(const char* s, int scale);   // pixels, one column of spacing per glyph
 // Draws text with its top-left at (x, y); returns the width drawn.
 int drawText(Canvas& cv, int x, int y, const char* s, Rgba c, int scale = 1);
 // Same, centred on x.

@@ -44,7 +44,7 @@ bool CheckPacked(const std::string& packed, const std::string& file, std::string
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
