@@ -1,10 +1,14 @@
 // Pictures of the built-in levels, for reviewing them by eye: each level's
-// whole 39 x 24 field drawn by the game's own DrawMap on a real window and
-// written to <build>/level-pictures/pack_NN_L.png. The view shows only part
-// of the field, so four camera positions (the corners) are stitched.
+// whole 39 x 24 field drawn by the game's own DrawMap on a real window, with
+// the player standing on the Start, and written to
+// <build>/level-pictures/pack_NN_L.png. The levels are read from their files
+// (levels/pack_NN.txt) when the test runs, so an edited level needs no
+// rebuild. The view shows only part of the field, so four camera positions
+// (the corners) are stitched.
 //
 //   ALSOFT_DRIVERS=null xvfb-run -a build/tests/gl_tests --gtest_filter='LevelPictures*'
 //
+// TORVANE_LEVEL_GRID=1 draws the cell borders over it (every fifth brighter).
 // In the test suite it draws pack 0 only (drawing all 100 takes minutes on a
 // busy machine); TORVANE_LEVEL_PACKS=all draws every pack, =0,1 some packs.
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "ImageFixtures.h"
+#include "LevelFiles.h"
 #include "MyGame.h"
 #include "TestSupport.h"
 
@@ -38,6 +43,17 @@ std::set<int> PacksWanted() {
     std::string item;
     while (std::getline(in, item, ',')) packs.insert(atoi(item.c_str()));
     return packs;
+}
+
+// With TORVANE_LEVEL_GRID set, the cell borders are drawn over the picture,
+// every fifth one brighter, for counting cells when writing a replay.
+Rgba GridLine(unsigned x, unsigned y, Rgba p) {
+    static const bool wanted = getenv("TORVANE_LEVEL_GRID") != nullptr;
+    if (!wanted || (x % kCell != 0 && y % kCell != 0)) return p;
+    const bool fifth = (x % kCell == 0 && x / kCell % 5 == 0) || (y % kCell == 0 && y / kCell % 5 == 0);
+    const int mix = fifth ? 160 : 70;
+    auto blend = [&](unsigned char c) { return static_cast<unsigned char>((c * (255 - mix) + 255 * mix) / 255); };
+    return Rgba{blend(p.r), blend(p.g), blend(p.b), 255};
 }
 
 class LevelPictures : public ::testing::Test {
@@ -71,11 +87,17 @@ protected:
         g.ScrollX = g.ScrollTargetX = scrollX;
         g.ScrollY = g.ScrollTargetY = scrollY;
         // The camera follows the player: put him where it already looks.
+        const float startX = g.PlayState[PlayerX], startY = g.PlayState[PlayerY];
         g.PlayState[PlayerX] = (scrollX + 16 + g.ScreenW / 2 - 16) / kCell;
         g.PlayState[PlayerY] = (scrollY + 16 + g.ScreenH / 2 - 16) / kCell;
         g.Delta = 1;
         g.ResetDraw();
         g.DrawMap();
+        g.PlayState[PlayerX] = startX;
+        g.PlayState[PlayerY] = startY;
+        g.PlayState[PlayerPixelX] = startX * kCell;
+        g.PlayState[PlayerPixelY] = startY * kCell;
+        g.DrawPlayer();
         g.BufferGame();
         g.RenderGame(g.ScreenW, g.ScreenH);
         std::vector<unsigned char> rows(static_cast<size_t>(g.ScreenW) * g.ScreenH * 4);
@@ -96,7 +118,15 @@ TEST_F(LevelPictures, EveryBuiltInLevelIsDrawnToAPicture) {
     const float sx[2] = {-16, static_cast<float>(kFieldW - w - 16)};
     const float sy[2] = {-16, static_cast<float>(kFieldH - h - 16)};
     for (int pack : PacksWanted()) {
+        LevelFilePack levels;
+        std::string error;
+        ASSERT_TRUE(ReadLevelFile(LevelFilePath(pack), levels, error)) << error;
+        const std::string text = PackTextOf(levels);
         for (int level = 0; level < kPackLevels; level++) {
+            // The pack in memory stands for the built-in pack: GetLev reads nothing.
+            text.copy(g.PackText, kPackChars);
+            g.CurPackSet = PackSetBuiltIn;
+            g.CurPack = pack;
             g.GetLev(PackSetBuiltIn, pack, level);
             g.LoadedTheme = 0;
             std::vector<unsigned char> views[2][2];
@@ -112,7 +142,7 @@ TEST_F(LevelPictures, EveryBuiltInLevelIsDrawnToAPicture) {
                 int vx = static_cast<int>(x) - static_cast<int>(sx[i] + 16);
                 int vy = static_cast<int>(y) - static_cast<int>(sy[j] + 16);
                 const unsigned char* p = &views[i][j][(static_cast<size_t>(h - 1 - vy) * w + vx) * 4];
-                return Rgba{p[0], p[1], p[2], 255};
+                return GridLine(x, y, Rgba{p[0], p[1], p[2], 255});
             });
             EXPECT_TRUE(written) << name;
         }

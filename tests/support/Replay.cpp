@@ -40,19 +40,7 @@ std::string Trim(const std::string& s) {
 
 // Splits the script into commands; a word it does not know gives an error.
 bool Parse(const std::string& script, std::vector<Command>& out, std::string& error) {
-    std::string cleaned;
-    bool comment = false;
-    for (char c : script) {
-        if (c == '#') comment = true;
-        if (c == '\n') comment = false;
-        if (comment) continue;
-        cleaned += (c == ';' || c == ',') ? '\n' : c;
-    }
-    std::istringstream lines(cleaned);
-    std::string line;
-    while (std::getline(lines, line)) {
-        line = Trim(line);
-        if (line.empty()) continue;
+    for (const std::string& line : ReplayCommands(script)) {
         std::istringstream words(line);
         std::string word;
         Command cmd;
@@ -207,6 +195,25 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> ReplayCommands(const std::string& script) {
+    std::string cleaned;
+    bool comment = false;
+    for (char c : script) {
+        if (c == '#') comment = true;
+        if (c == '\n') comment = false;
+        if (comment) continue;
+        cleaned += (c == ';' || c == ',') ? '\n' : c;
+    }
+    std::vector<std::string> commands;
+    std::istringstream lines(cleaned);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = Trim(line);
+        if (!line.empty()) commands.push_back(line);
+    }
+    return commands;
+}
 
 std::string ReplayResult::Report() const {
     std::ostringstream out;

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PlayHarness.h"
 
@@ -45,3 +46,7 @@ struct ReplayLimits {
 
 // Plays the level loaded in h (h.LoadLevel, h.Load or h.LoadBuiltIn).
 ReplayResult Replay(PlayHarness& h, const std::string& script, ReplayLimits limits = {});
+
+// The commands of a script as the driver splits it (new lines, ';' and ',';
+// '#' comments dropped), each trimmed.
+std::vector<std::string> ReplayCommands(const std::string& script);

@@ -374,22 +374,7 @@ void DropNeedlessGrabs(const LevelLoader& load, std::vector<std::string>& steps)
 
 }  // namespace
 
-int ScriptCommands(const std::string& script) {
-    int commands = 0;
-    bool comment = false, words = false;
-    for (char c : script) {
-        if (c == '#') comment = true;
-        if (c == '\n') comment = false;
-        if (comment) continue;
-        if (c == '\n' || c == ';' || c == ',') {
-            commands += words;
-            words = false;
-        } else if (c != ' ' && c != '\t' && c != '\r') {
-            words = true;
-        }
-    }
-    return commands + words;
-}
+int ScriptCommands(const std::string& script) { return static_cast<int>(ReplayCommands(script).size()); }
 
 std::string JoinSteps(const std::vector<std::string>& steps) {
     std::ostringstream out;
