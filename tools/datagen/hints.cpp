@@ -191,18 +191,18 @@ void jumpGap(Canvas& c, int f) {
   }
 }
 
-// Frames 15 and 16 stand over the first room of grab's first level, rows
-// 1..27 above the floor the blocks are pushed along.
+// Frames 15 and 16 stand over the first room of grab's first level: rows
+// 0..26, above the floor the blocks are pushed along and a block stood on.
 void pushPull(Canvas& c, bool push) {
-  band(c, 1, 27);
-  smallCap(c, 5, 3, "Z", None, true);
-  drawTinyText(c, 14, 4, "+", kText);
-  smallCap(c, 19, 3, nullptr, push ? Right : Left, true);
-  c.fill(19, 12, 8, 7, rgb(190, 132, 68));
-  c.frame(19, 12, 8, 7, rgb(110, 70, 32));
-  c.line(19, 12, 26, 18, rgb(110, 70, 32));
-  drawSprite(c, push ? 36 : 32, 10, 11, 1);
-  word(c, 20, push ? "PUSH" : "PULL", kCapLit);
+  band(c, 0, 26);
+  smallCap(c, 5, 2, "Z", None, true);
+  drawTinyText(c, 14, 3, "+", kText);
+  smallCap(c, 19, 2, nullptr, push ? Right : Left, true);
+  c.fill(19, 11, 8, 7, rgb(190, 132, 68));
+  c.frame(19, 11, 8, 7, rgb(110, 70, 32));
+  c.line(19, 11, 26, 17, rgb(110, 70, 32));
+  drawSprite(c, push ? 36 : 32, 10, 10, 1);
+  word(c, 19, push ? "PUSH" : "PULL", kCapLit);
 }
 
 // Frame 21 stands over the grips of grab's second level: rows 1..21, above
