@@ -30,8 +30,16 @@ const int kVeilOpaqueAfterUpdate = 44;
 // see-through card) let it show.
 const int kOpaqueAlpha = 128;
 
-const int kCoveredTiles[] = {TileExit, TileSphere, TilePushable, TilePushableMine,
-                             TileKeyRed, TileKeyGreen, TileKeyBlue};
+// What the hero must always see, besides himself.
+const struct {
+    int tile;
+    const char* name;
+} kSeen[] = {{TileExit, "the exit"},     {TileSphere, "a sphere"},  {TilePushable, "a block"},
+             {TilePushableMine, "a mine"}, {TileKeyRed, "a key"},     {TileKeyGreen, "a key"},
+             {TileKeyBlue, "a key"}};
+// The hint blinks between its two frames every 550 ms: each level is played
+// twice, half a blink apart, so that at every update both frames are checked.
+const int kBlinkHalfPeriodMs = 275;
 
 struct Box {
     float left, top, right, bottom;
@@ -66,31 +74,37 @@ std::string CellName(const char* what, int x, int y) {
     return std::string(what) + " (" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
+// The image records of a sheet in the frame just handed over for drawing.
+std::vector<const double*> ImagesOf(int slot) {
+    std::vector<const double*> out;
+    for (int i = 0; i < DrawToRT; i++) {
+        const double* r = CopiedRecord(i);
+        if (static_cast<int>(r[0]) == KindImage && static_cast<int>(r[28]) == slot) out.push_back(r);
+    }
+    return out;
+}
+
 std::vector<Sprite> SpritesToSee(PlayHarness& h) {
     std::vector<Sprite> out;
     MyGame& g = h.g();
-    for (int i = 0; i < DrawToRT; i++) {
-        const double* r = CopiedRecord(i);
-        if (static_cast<int>(r[0]) != KindImage || static_cast<int>(r[28]) != kPlayerSheet) continue;
-        if (std::fabs(DrawSize(r) - kPlayerSize) > 0.01f) continue;
-        out.push_back({"the hero", CentredBox(static_cast<float>(r[1]) + g.ScreenW / 2,
-                                              static_cast<float>(r[2]) + g.ScreenH / 2, kHalfCell)});
-    }
+    for (const double* r : ImagesOf(kPlayerSheet))
+        if (std::fabs(DrawSize(r) - kPlayerSize) < 0.01f)
+            out.push_back({"the hero", CentredBox(static_cast<float>(r[1]) + g.ScreenW / 2,
+                                                  static_cast<float>(r[2]) + g.ScreenH / 2, kHalfCell)});
     for (int y = 0; y < kGridHeight; y++)
-        for (int x = 0; x < kGridWidth; x++) {
-            const int tile = static_cast<int>(h.Layer(x, y, LayerTile));
-            const int resting = static_cast<int>(h.Layer(x, y, LayerResting));
-            for (int t : kCoveredTiles) {
-                if (tile == t)
-                    out.push_back({CellName(t == TileExit ? "the exit" : t == TileSphere ? "a sphere" : "a key", x, y),
-                                   CentredBox(x * kTileUnits - g.ScrollX, y * kTileUnits - g.ScrollY, kHalfCell)});
-                if (resting == t) {
-                    const float bx = (x + h.Layer(x, y, LayerSlideX)) * kTileUnits - g.ScrollX;
-                    const float by = (y + h.Layer(x, y, LayerSlideY)) * kTileUnits - g.ScrollY;
-                    out.push_back({CellName("a block", x, y), CentredBox(bx, by, kHalfCell)});
+        for (int x = 0; x < kGridWidth; x++)
+            for (const auto& seen : kSeen) {
+                // A tile stands in its cell; a block or mine resting there may be sliding in.
+                float cx = static_cast<float>(x), cy = static_cast<float>(y);
+                if (static_cast<int>(h.Layer(x, y, LayerResting)) == seen.tile) {
+                    cx += h.Layer(x, y, LayerSlideX);
+                    cy += h.Layer(x, y, LayerSlideY);
+                } else if (static_cast<int>(h.Layer(x, y, LayerTile)) != seen.tile) {
+                    continue;
                 }
+                out.push_back({CellName(seen.name, x, y),
+                               CentredBox(cx * kTileUnits - g.ScrollX, cy * kTileUnits - g.ScrollY, kHalfCell)});
             }
-        }
     return out;
 }
 
@@ -114,14 +128,13 @@ struct Faults {
     }
 };
 
-// Checks the hint pictures of the update just drawn.
-void CheckHints(PlayHarness& h, const HintSheet& sheet, int update, Faults& all) {
+// Checks the hint pictures of the update just drawn; gives how many there were.
+int CheckHints(PlayHarness& h, const HintSheet& sheet, int update, Faults& all) {
     MyGame& g = h.g();
     std::set<std::string> faults;
     const std::vector<Sprite> sprites = SpritesToSee(h);
-    for (int i = 0; i < DrawToRT; i++) {
-        const double* r = CopiedRecord(i);
-        if (static_cast<int>(r[0]) != KindImage || static_cast<int>(r[28]) != kHintSheet) continue;
+    const std::vector<const double*> hints = ImagesOf(kHintSheet);
+    for (const double* r : hints) {
         const int frame = static_cast<int>(r[29]);
         const float size = DrawSize(r), half = size * kHintCell / 2;
         const float left = static_cast<float>(r[1]) + g.ScreenW / 2 - half;
@@ -140,38 +153,37 @@ void CheckHints(PlayHarness& h, const HintSheet& sheet, int update, Faults& all)
             }
     }
     for (const std::string& f : faults) all.Add(f, update);
+    return static_cast<int>(hints.size());
 }
 
 TEST(TutorialHints, NeverHideTheWayNorLeaveTheScreen) {
     const struct {
         int pack, level;
     } cases[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("pack " + std::to_string(c.pack) + " level " + std::to_string(c.level));
-        PlayHarness h;
-        h.UseDataFolder();
-        MyGame& g = h.g();
-        g.LoadImg(kHintSheet, "tute", kHintCell);
-        HintSheet sheet;
-        const std::string path = std::string(g.home) + "/Data/" + std::to_string(g.GameNum) + "/tute.png";
-        ASSERT_TRUE(sheet.Load(path)) << path;
-        Faults faults;
-        int update = 0, drawn = 0;
-        ReplayLimits limits;
-        limits.afterUpdate = [&] {
-            update++;
-            if (h.State(LevelStartTimer) >= kVeilOpaqueAfterUpdate) return;
-            for (int i = 0; i < DrawToRT; i++) {
-                const double* r = CopiedRecord(i);
-                drawn += static_cast<int>(r[0]) == KindImage && static_cast<int>(r[28]) == kHintSheet;
-            }
-            CheckHints(h, sheet, update, faults);
-        };
-        ReplayResult r = ReplayLevelFile(h, c.pack, c.level, limits);
-        EXPECT_TRUE(r.Finished()) << r.Report();
-        EXPECT_GT(drawn, 0) << "no hint picture was drawn";
-        EXPECT_TRUE(faults.seen.empty()) << faults.Report();
-    }
+    for (const auto& c : cases)
+        for (int blink : {0, kBlinkHalfPeriodMs}) {
+            SCOPED_TRACE("pack " + std::to_string(c.pack) + " level " + std::to_string(c.level) + ", blink shifted " +
+                         std::to_string(blink) + " ms");
+            PlayHarness h;
+            h.clock.Advance(blink);
+            h.UseDataFolder();
+            MyGame& g = h.g();
+            g.LoadImg(kHintSheet, "tute", kHintCell);
+            HintSheet sheet;
+            const std::string path = std::string(g.home) + "/Data/" + std::to_string(g.GameNum) + "/tute.png";
+            ASSERT_TRUE(sheet.Load(path)) << path;
+            Faults faults;
+            int update = 0, drawn = 0;
+            ReplayLimits limits;
+            limits.afterUpdate = [&] {
+                update++;
+                if (h.State(LevelStartTimer) < kVeilOpaqueAfterUpdate) drawn += CheckHints(h, sheet, update, faults);
+            };
+            ReplayResult r = ReplayLevelFile(h, c.pack, c.level, limits);
+            EXPECT_TRUE(r.Finished()) << r.Report();
+            EXPECT_GT(drawn, 0) << "no hint picture was drawn";
+            EXPECT_TRUE(faults.seen.empty()) << faults.Report();
+        }
 }
 
 }  // namespace
