@@ -234,8 +234,8 @@ void climbFloors(Canvas& c) {
   drawTinyText(c, 10, 2, "+", kText);
   smallCap(c, 14, 1, nullptr, Up, true);
   for (int y = 1; y <= 10; y += 3) {
-    c.hline(23, 29, y, kGold);
-    c.hline(23, 29, y + 1, kGoldShadow);
+    c.hline(24, 30, y, kGold);
+    c.hline(24, 30, y + 1, kGoldShadow);
   }
   drawTinyText(c, 2, 8, "CLIMB", kCapLit);
 }
