@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 #include <sstream>
+#include <unordered_map>
 
 #include "MyGame.h"
 
@@ -22,6 +23,8 @@ const struct {
 
 class Prober {
 public:
+    enum Verdict { Recovered, Lock, Unknown, Ended };
+
     Prober(PlayHarness& h, const ProbeLimits& limits, ProbeResult& result)
         : h_(h), limits_(limits), result_(result), keys_(h.g()), rewind_(h), offered_(StepsOffered(limits.search)),
           goals_(keys_), random_(limits.seed) {}
@@ -84,6 +87,7 @@ private:
     std::vector<SavedPlay> before_;        // the state before each route step
     std::vector<std::string> where_;       // each route step and the player's cell before it
     SearchGoals goals_;                    // states known to lead on to the exit
+    std::unordered_map<uint64_t, Verdict> verdicts_;   // states already judged
     std::mt19937 random_;
 
     size_t Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
@@ -102,20 +106,35 @@ private:
             return;
         }
         ProbeFinding finding{how, h_.g().PlayerCellX(), h_.g().PlayerCellY()};
+        // A state met before, by another way, has the verdict it had then.
+        auto known = verdicts_.find(here);
+        if (known != verdicts_.end()) return Record(known->second, finding);
+        const Verdict v = Judge(here);
+        verdicts_[here] = v;
+        Record(v, finding);
+    }
+
+    Verdict Judge(uint64_t here) {
         const SavedPlay there = rewind_.Save();
         const SolverResult r = SearchFrom(h_, keys_, limits_.search, &goals_);
         result_.checked++;
         result_.states += r.states;
         if (r.found) {
-            result_.recovered++;
             goals_.Add(here);
             for (uint64_t key : r.routeKeys) goals_.Add(key);
-        } else if (r.capped) {
-            result_.unknown.push_back(finding);
-        } else if (r.canLinger || Survives(there)) {
-            result_.locks.push_back(finding);
-        } else {
-            result_.ended++;   // every way on kills him, sooner or later
+            return Recovered;
+        }
+        if (r.capped) return Unknown;
+        if (r.canLinger || Survives(there)) return Lock;
+        return Ended;   // every way on kills him, sooner or later
+    }
+
+    void Record(Verdict v, const ProbeFinding& finding) {
+        switch (v) {
+            case Recovered: result_.recovered++; return;
+            case Lock: result_.locks.push_back(finding); return;
+            case Unknown: result_.unknown.push_back(finding); return;
+            case Ended: result_.ended++; return;
         }
     }
 
