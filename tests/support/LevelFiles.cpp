@@ -1,6 +1,7 @@
 #include "LevelFiles.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -12,8 +13,10 @@ std::string LevelFilePath(int pack) {
 
 std::string ReplayScriptPath(int pack, int level) {
     char name[40];
-    snprintf(name, sizeof name, "/levels/replays/pack_%02d_%d.txt", pack, level);
-    return TORVANE_SOURCE_DIR + std::string(name);
+    snprintf(name, sizeof name, "pack_%02d_%d.txt", pack, level);
+    const char* folder = std::getenv(kReplayFolderVariable);
+    if (folder && *folder) return std::string(folder) + "/" + name;
+    return TORVANE_SOURCE_DIR + std::string("/levels/replays/") + name;
 }
 
 bool ReadReplayScript(int pack, int level, std::string& script) {

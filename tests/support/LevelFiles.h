@@ -9,6 +9,11 @@
 #include "Replay.h"
 #include "level_file.h"
 
+// A designer's own folder of replay scripts (pack_NN_L.txt), read instead of
+// levels/replays when this environment variable names it: to try scripts
+// against the level tests before they are written into the repository.
+const char* const kReplayFolderVariable = "TORVANE_REPLAYS";
+
 std::string LevelFilePath(int pack);                 // <source>/levels/pack_NN.txt
 std::string ReplayScriptPath(int pack, int level);   // <source>/levels/replays/pack_NN_L.txt
 

@@ -103,6 +103,38 @@ const Glyph kGlyphs[95] = {
     {6, {"......", "......", ".##..#", "#..##.", "......", "......", "......"}},                        // ~
 };
 
+// Tiny capitals A..Z, then "+"; rows top to bottom.
+struct TinyGlyph {
+    char ch;
+    const char* rows[5];
+};
+
+const TinyGlyph kTiny[] = {
+    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},           {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+    {'C', {".##", "#..", "#..", "#..", ".##"}},           {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+    {'E', {"###", "#..", "##.", "#..", "###"}},           {'F', {"###", "#..", "##.", "#..", "#.."}},
+    {'G', {".##", "#..", "#.#", "#.#", ".##"}},           {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
+    {'I', {"###", ".#.", ".#.", ".#.", "###"}},           {'J', {"..#", "..#", "..#", "#.#", ".#."}},
+    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},           {'L', {"#..", "#..", "#..", "#..", "###"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}}, {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
+    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},           {'P', {"##.", "#.#", "##.", "#..", "#.."}},
+    {'Q', {".#.", "#.#", "#.#", "##.", ".##"}},           {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
+    {'S', {".##", "#..", ".#.", "..#", "##."}},           {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
+    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},           {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
+    {'W', {"#...#", "#...#", "#.#.#", "##.##", "#...#"}}, {'X', {"#.#", "#.#", ".#.", "#.#", "#.#"}},
+    {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},           {'Z', {"###", "..#", ".#.", "#..", "###"}},
+    {'+', {"...", ".#.", "###", ".#.", "..."}},
+};
+const TinyGlyph kTinyGap = {' ', {"..", "..", "..", "..", ".."}};
+
+const TinyGlyph& tinyGlyphFor(char c) {
+    for (const TinyGlyph& g : kTiny)
+        if (g.ch == c) return g;
+    return kTinyGap;
+}
+
+int tinyWidth(const TinyGlyph& g) { return (int)strlen(g.rows[0]); }
+
 }   // namespace
 
 const Glyph& glyphFor(char c) {
@@ -161,4 +193,26 @@ void drawTinyNumber(Canvas& cv, int x, int y, int n, Rgba c) {
                 if (g[j * 3 + i] == '1') cv.put(x + i, y + j, c);
         x += 4;
     }
+}
+
+int tinyTextWidth(const char* s) {
+    int w = 0;
+    for (const char* p = s; *p; p++) w += tinyWidth(tinyGlyphFor(*p)) + 1;
+    return w > 0 ? w - 1 : 0;
+}
+
+int drawTinyText(Canvas& cv, int x, int y, const char* s, Rgba c) {
+    int pen = x;
+    for (const char* p = s; *p; p++) {
+        const TinyGlyph& g = tinyGlyphFor(*p);
+        for (int j = 0; j < 5; j++)
+            for (int i = 0; g.rows[j][i]; i++)
+                if (g.rows[j][i] == '#') cv.blend(pen + i, y + j, c);
+        pen += tinyWidth(g) + 1;
+    }
+    return pen - x;
+}
+
+int drawTinyTextCentred(Canvas& cv, int cx, int y, const char* s, Rgba c) {
+    return drawTinyText(cv, cx - tinyTextWidth(s) / 2, y, s, c);
 }

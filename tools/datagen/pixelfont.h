@@ -19,3 +19,9 @@ void drawTextOutlined(Canvas& cv, int cx, int y, const char* s, Rgba c, Rgba out
 
 // The tiny 3x5 digit set used for frame numbers on the contact sheets.
 void drawTinyNumber(Canvas& cv, int x, int y, int n, Rgba c);
+
+// Tiny capitals five rows high (most 3 columns wide, M, N and W wider), for
+// labels on key caps and words on small cards; other characters give a gap.
+int tinyTextWidth(const char* s);
+int drawTinyText(Canvas& cv, int x, int y, const char* s, Rgba c);
+int drawTinyTextCentred(Canvas& cv, int cx, int y, const char* s, Rgba c);
