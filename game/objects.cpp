@@ -190,6 +190,9 @@ void MyGame::EndDart(float* o) {
     o[ObjKind] = ObjectFree;
 }
 
+// Whether an offset lies beyond its cell, so that the cell must change.
+static bool LeavesCell(float offset) { return offset <= -1 || offset >= 1; }
+
 // Keeps the offsets within -1..1 by moving the cell.
 static void Normalise(float& offset, float& tile) {
     if (offset <= -1) {
@@ -207,13 +210,18 @@ void MyGame::MoveObject(float* o) {
     int kind = Whole(o[ObjKind]);
     int playing = FieldPlaying();
     int dart = kind == ObjectDartLeft || kind == ObjectDartRight;
-    // A block pushed into the dart's cell since its last step stops it there;
-    // stepping first would carry it out of the block's far side, unseen.
-    if (dart && isSolid(Whole(o[ObjTileX]), Whole(o[ObjTileY]), 0) == 1) {
+    const double dartStep = kind == ObjectDartLeft ? -kDartSpeed : kDartSpeed;
+    // A block pushed into the dart's cell since its last step stops it there
+    // when this step would carry it on into the next cell: it would leave the
+    // block's far side unseen. A step that stays in the cell is taken and
+    // drawn, and the wall test after the drawing ends the dart, as it does
+    // for a dart launched at a wall.
+    if (dart && playing && isSolid(Whole(o[ObjTileX]), Whole(o[ObjTileY]), 0) == 1 &&
+        LeavesCell(static_cast<float>(o[ObjOffsetX] + dartStep))) {
         EndDart(o);
         return;
     }
-    if (dart && playing) Add(o[ObjOffsetX], kind == ObjectDartLeft ? -kDartSpeed : kDartSpeed);
+    if (dart && playing) Add(o[ObjOffsetX], dartStep);
     if (kind == ObjectWalker && playing) {
         hit |= ObjectHits(o, kHitReach);
         MoveWalker(o, sizeX);

@@ -71,6 +71,8 @@ namespace {
 
 // ---- what makes two play states play the same ----
 
+struct StepGaveOut {};   // thrown out of the driver when a step will not be made
+
 // The tiles whose rules run on the update count (FrameTick), and their cycles.
 const struct {
     int tile;
@@ -88,32 +90,7 @@ const int kRunningTiles[] = {
     TileMine, TilePushableMine,
 };
 
-// What of the level decides how much of the state counts.
-struct LevelTraits {
-    long long tickCycle = 0;      // FrameTick counts modulo this; 0: not at all
-    bool randomEnemies = false;   // bats draw their turns from the generator
-    bool timing = false;          // how long a step takes can change what follows
-};
-
 long long Gcd(long long a, long long b) { return b == 0 ? a : Gcd(b, a % b); }
-
-LevelTraits TraitsOf(MyGame& g) {
-    LevelTraits t;
-    for (int y = 0; y < kGridHeight; y++)
-        for (int x = 0; x < kGridWidth; x++) {
-            const int tile = static_cast<int>(g.Map[(y * kGridRowCells + x) * kCellLayers + LayerTile]);
-            for (const auto& timed : kTimedTiles)
-                if (tile == timed.tile)
-                    t.tickCycle = t.tickCycle == 0 ? timed.cycle : t.tickCycle / Gcd(t.tickCycle, timed.cycle) * timed.cycle;
-            for (int running : kRunningTiles) t.timing = t.timing || tile == running;
-        }
-    for (int i = 0; i < kObjectsInPlay; i++) {
-        if (g.Objects[i][ObjKind] == ObjectBat) t.randomEnemies = true;
-        if (g.Objects[i][ObjKind] != ObjectFree) t.timing = true;
-    }
-    t.timing = t.timing || t.tickCycle > 0;
-    return t;
-}
 
 // Play-state elements that only draw or count for show: two states that
 // differ only in them play the same.
@@ -142,10 +119,218 @@ private:
     uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
-uint64_t PlayKey(MyGame& g, const LevelTraits& traits) {
+// A step as its command without the count, and the count.
+void SplitCount(const std::string& step, std::string& word, int& count) {
+    const size_t space = step.find_last_of(' ');
+    if (space != std::string::npos && step.find_first_not_of("0123456789", space + 1) == std::string::npos) {
+        word = step.substr(0, space);
+        count = std::stoi(step.substr(space + 1));
+        return;
+    }
+    word = step;
+    count = 1;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// ---- the search ----
+
+struct Reached {
+    int parent;     // index in the route tree, -1 for the search's start
+    int step;       // index of the step offered
+    uint64_t key;   // the state it reached
+};
+
+struct Open {
+    SavedPlay state;
+    int at;       // index in the route tree, -1 for the level's start
+};
+
+class Search {
+public:
+    Search(PlayHarness& h, const PlayKeys& keys, const SolverLimits& limits, const SearchGoals* goals,
+           SolverResult& result)
+        : h_(h), keys_(keys), limits_(limits), goals_(goals), result_(result), store_(h),
+          offered_(StepsOffered(limits)), start_(std::chrono::steady_clock::now()) {}
+
+    void Run() {
+        std::vector<Open> frontier;
+        frontier.push_back({store_.Save(), -1});
+        seen_.insert(keys_.Of(h_.g()));
+        result_.states = 1;
+        for (int depth = 1; !frontier.empty(); depth++) {
+            if (depth > limits_.maxDepth) return Cap("the step limit of " + std::to_string(limits_.maxDepth));
+            result_.depth = depth;
+            std::vector<Open> next;
+            for (const Open& open : frontier) {
+                store_.Restore(open.state);
+                const uint64_t here = keys_.Of(h_.g()), still = keys_.Of(h_.g(), false);
+                Chain chain;
+                for (size_t s = 0; s < offered_.size(); s++) {
+                    const StepEnd end = Take(open, here, s, chain);
+                    if (end == StepExit) return Found(open.at, static_cast<int>(s), 0);
+                    if (end != StepMade) continue;
+                    const uint64_t key = keys_.Of(h_.g());
+                    if (goals_ && BackOnRoute(key)) return Found(open.at, static_cast<int>(s), key);
+                    if (chain.updates > 0) {
+                        // A wait that changed nothing: the state stands still,
+                        // and longer waits would find it as it is.
+                        chain.still = key == chain.key;
+                        chain.key = key;
+                    }
+                    // A wait after which nothing but the clock has changed:
+                    // the player can stay alive here as long as he likes.
+                    if (chain.updates > 0 && !result_.canLinger) result_.canLinger = keys_.Of(h_.g(), false) == still;
+                    if (!seen_.insert(key).second) continue;
+                    tree_.push_back({open.at, static_cast<int>(s), key});
+                    next.push_back({store_.Save(), static_cast<int>(tree_.size()) - 1});
+                    result_.states++;
+                }
+                if (result_.states >= limits_.maxStates)
+                    return Cap("the state limit of " + std::to_string(limits_.maxStates));
+                if (Since(start_) > limits_.maxSeconds)
+                    return Cap("the time limit of " + std::to_string(static_cast<int>(limits_.maxSeconds)) + " s");
+            }
+            frontier.swap(next);
+        }
+    }
+
+    double Seconds() const { return Since(start_); }
+
+private:
+    // The waits offered one after the other (shortest first, with grab held
+    // or not) run as one wait: each goes on from where the shorter one
+    // stopped, as "wait 5" then "wait 15" plays as "wait 20".
+    struct Chain {
+        bool grab = false;
+        int updates = 0;   // updates waited so far; 0: the live state is not on a chain
+        uint64_t key = 0;  // the state the last wait reached
+        bool still = false;
+    };
+
+    StepEnd Take(const Open& open, uint64_t here, size_t s, Chain& chain) {
+        const std::string& step = offered_[s];
+        const bool grab = step.compare(0, 5, "grab ") == 0;
+        const size_t wait = step.find("wait ");
+        if (wait == std::string::npos) {
+            chain = Chain();
+            store_.Restore(open.state);
+            return PlayStep(h_, step, limits_, result_.updatesRun);
+        }
+        const int total = std::stoi(step.substr(wait + 5));
+        if (chain.updates == 0 || chain.grab != grab) {
+            store_.Restore(open.state);
+            chain = Chain();
+            chain.grab = grab;
+            chain.key = here;
+        } else if (chain.still) {
+            return StepNotMade;
+        }
+        const int more = total - chain.updates;
+        chain.updates = total;
+        const StepEnd end = PlayStep(h_, (grab ? "grab wait " : "wait ") + std::to_string(more), limits_, result_.updatesRun);
+        if (end != StepMade) chain.still = true;   // the level ended: nothing to wait for
+        return end;
+    }
+
+    PlayHarness& h_;
+    const PlayKeys& keys_;
+    const SolverLimits& limits_;
+    const SearchGoals* goals_;
+    SolverResult& result_;
+    PlayRewind store_;
+    std::vector<std::string> offered_;
+    std::chrono::steady_clock::time_point start_;
+    std::unordered_set<uint64_t> seen_;
+    std::vector<Reached> tree_;
+
+    // The live state is a goal, or becomes one by waiting for the timed
+    // tiles' phase (the wait is then played, and left out of the route).
+    bool BackOnRoute(uint64_t key) {
+        if (goals_->Has(key)) return true;
+        const long long wait = goals_->WaitToGoal(h_.g());
+        if (wait <= 0) return false;
+        const SavedPlay here = store_.Save();
+        if (PlayStep(h_, "wait " + std::to_string(wait), limits_, result_.updatesRun) == StepMade &&
+            goals_->Has(keys_.Of(h_.g())))
+            return true;
+        store_.Restore(here);
+        return false;
+    }
+
+    void Cap(const std::string& why) {
+        result_.capped = true;
+        result_.cap = why;
+    }
+
+    // The route to the exit (goal 0), or to a goal state.
+    void Found(int at, int lastStep, uint64_t goal) {
+        result_.found = true;
+        result_.reachedGoal = goal != 0;
+        std::vector<std::string> route = {offered_[lastStep]};
+        for (; at >= 0; at = tree_[at].parent) {
+            route.push_back(offered_[tree_[at].step]);
+            result_.routeKeys.push_back(tree_[at].key);
+        }
+        result_.steps.assign(route.rbegin(), route.rend());
+    }
+};
+
+// Replays a route from a fresh load; the updates it took to the exit, or -1.
+int UpdatesToExit(const LevelLoader& load, const std::vector<std::string>& steps) {
+    PlayHarness h;
+    load(h);
+    ReplayResult r = Replay(h, JoinSteps(steps));
+    return r.Finished() ? r.updates : -1;
+}
+
+// The search takes the first step that reaches a new state, and with grab
+// held many do: a grab the route does not need (one that reaches the exit as
+// soon without it) is let go, so the script asks only for what matters.
+void DropNeedlessGrabs(const LevelLoader& load, std::vector<std::string>& steps) {
+    int best = UpdatesToExit(load, steps);
+    if (best < 0) return;
+    for (std::string& step : steps) {
+        if (step.compare(0, 5, "grab ") != 0) continue;
+        const std::string kept = step;
+        step = kept.substr(5);
+        const int updates = UpdatesToExit(load, steps);
+        if (updates >= 0 && updates <= best) best = updates;
+        else step = kept;
+    }
+}
+
+}  // namespace
+
+// What of the level decides how much of the state counts: the cycle of its
+// timed tiles, whether bats fly, and whether how long a step takes matters.
+PlayKeys::PlayKeys(MyGame& g) {
+    for (int y = 0; y < kGridHeight; y++)
+        for (int x = 0; x < kGridWidth; x++) {
+            const int tile = static_cast<int>(g.Map[(y * kGridRowCells + x) * kCellLayers + LayerTile]);
+            for (const auto& timed : kTimedTiles) {
+                if (tile != timed.tile) continue;
+                tickCycle_ = tickCycle_ == 0 ? timed.cycle : tickCycle_ / Gcd(tickCycle_, timed.cycle) * timed.cycle;
+                clocked_[y * kGridWidth + x] = true;
+            }
+            for (int running : kRunningTiles) timing_ = timing_ || tile == running;
+        }
+    for (int i = 0; i < kObjectsInPlay; i++) {
+        if (g.Objects[i][ObjKind] == ObjectBat) randomEnemies_ = true;
+        if (g.Objects[i][ObjKind] != ObjectFree) timing_ = true;
+    }
+    timing_ = timing_ || tickCycle_ > 0;
+}
+
+uint64_t PlayKeys::Of(MyGame& g, bool withClock) const {
     KeyHash k;
     for (int y = 0; y < kGridHeight; y++)
-        for (int x = 0; x < kGridWidth * kCellLayers; x++) k.Add(g.Map[y * kGridRowCells * kCellLayers + x]);
+        for (int x = 0; x < kGridWidth; x++) {
+            if (!withClock && clocked_[y * kGridWidth + x]) continue;   // these cells follow the clock
+            for (int layer = 0; layer < kCellLayers; layer++) k.Add(g.Map[(y * kGridRowCells + x) * kCellLayers + layer]);
+        }
     bool showOnly[1024] = {};
     for (int i : kShowOnlyState) showOnly[i] = true;
     // Standing still off the ice, the way the player faces only decides
@@ -153,7 +338,7 @@ uint64_t PlayKey(MyGame& g, const LevelTraits& traits) {
     // different: where time does not matter the two are one state.
     const int below = static_cast<int>(g.isAt(g.PlayerCellX(), g.PlayerCellY() + 1, LayerTile));
     const bool onIce = below == TileIcedBar || below == TileIcedBrick;
-    if (!traits.timing && g.PlayState[MoveState] == MoveIdle && !onIce) showOnly[Facing] = true;
+    if (!timing_ && g.PlayState[MoveState] == MoveIdle && !onIce) showOnly[Facing] = true;
     for (int i = 0; i < 1024; i++)
         if (!showOnly[i]) k.Add(g.PlayState[i]);
     for (int i = 0; i < kObjectsInPlay; i++)
@@ -163,21 +348,16 @@ uint64_t PlayKey(MyGame& g, const LevelTraits& traits) {
     k.Add(static_cast<long long>(g.AllCollectedPrev));
     k.Add(static_cast<long long>(g.SwitchCount));
     k.Add(static_cast<long long>(g.TogglePhase));
-    if (traits.tickCycle > 0) k.Add(static_cast<long long>(g.FrameTick) % traits.tickCycle);
-    if (traits.randomEnemies) {
+    if (!withClock) return k.Value();
+    if (tickCycle_ > 0) k.Add(static_cast<long long>(g.FrameTick) % tickCycle_);
+    if (randomEnemies_) {
         VorlRandomState r = VorlRandomNow();
         k.Add(&r, sizeof r);
     }
     return k.Value();
 }
 
-// ---- one step ----
-
-enum StepEnd { StepMade, StepNotMade, StepDied, StepExit };
-
-struct StepGaveOut {};   // thrown out of the driver when a step will not be made
-
-StepEnd RunStep(PlayHarness& h, const std::string& step, const SolverLimits& limits, long long& updatesRun) {
+StepEnd PlayStep(PlayHarness& h, const std::string& step, const SolverLimits& limits, long long& updatesRun) {
     const bool wait = step.find("wait") != std::string::npos;
     ReplayLimits replay(limits.stepUpdates, 0);
     int idle = 0, gaveOutAfter = 0;
@@ -215,165 +395,6 @@ std::vector<std::string> StepsOffered(const SolverLimits& limits) {
     return steps;
 }
 
-// A step as its command without the count, and the count.
-void SplitCount(const std::string& step, std::string& word, int& count) {
-    const size_t space = step.find_last_of(' ');
-    if (space != std::string::npos && step.find_first_not_of("0123456789", space + 1) == std::string::npos) {
-        word = step.substr(0, space);
-        count = std::stoi(step.substr(space + 1));
-        return;
-    }
-    word = step;
-    count = 1;
-}
-
-double Since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// ---- the search ----
-
-struct Reached {
-    int parent;   // index in the route tree, -1 for the level's start
-    int step;     // index of the step offered
-};
-
-struct Open {
-    SavedPlay state;
-    int at;       // index in the route tree, -1 for the level's start
-};
-
-class Search {
-public:
-    Search(PlayHarness& h, const SolverLimits& limits, SolverResult& result)
-        : h_(h), limits_(limits), result_(result), store_(h), offered_(StepsOffered(limits)),
-          traits_(TraitsOf(h.g())), start_(std::chrono::steady_clock::now()) {}
-
-    void Run() {
-        std::vector<Open> frontier;
-        frontier.push_back({store_.Save(), -1});
-        seen_.insert(PlayKey(h_.g(), traits_));
-        result_.states = 1;
-        for (int depth = 1; !frontier.empty(); depth++) {
-            if (depth > limits_.maxDepth) return Cap("the step limit of " + std::to_string(limits_.maxDepth));
-            result_.depth = depth;
-            std::vector<Open> next;
-            for (const Open& open : frontier) {
-                store_.Restore(open.state);
-                const uint64_t here = PlayKey(h_.g(), traits_);
-                Chain chain;
-                for (size_t s = 0; s < offered_.size(); s++) {
-                    const StepEnd end = Take(open, here, s, chain);
-                    if (end == StepExit) return Found(open.at, static_cast<int>(s));
-                    if (end != StepMade) continue;
-                    const uint64_t key = PlayKey(h_.g(), traits_);
-                    if (chain.updates > 0) {
-                        // A wait that changed nothing: the state stands still,
-                        // and longer waits would find it as it is.
-                        chain.still = key == chain.key;
-                        chain.key = key;
-                    }
-                    if (!seen_.insert(key).second) continue;
-                    tree_.push_back({open.at, static_cast<int>(s)});
-                    next.push_back({store_.Save(), static_cast<int>(tree_.size()) - 1});
-                    result_.states++;
-                }
-                if (result_.states >= limits_.maxStates)
-                    return Cap("the state limit of " + std::to_string(limits_.maxStates));
-                if (Since(start_) > limits_.maxSeconds)
-                    return Cap("the time limit of " + std::to_string(static_cast<int>(limits_.maxSeconds)) + " s");
-            }
-            frontier.swap(next);
-        }
-    }
-
-    double Seconds() const { return Since(start_); }
-
-private:
-    // The waits offered one after the other (shortest first, with grab held
-    // or not) run as one wait: each goes on from where the shorter one
-    // stopped, as "wait 5" then "wait 15" plays as "wait 20".
-    struct Chain {
-        bool grab = false;
-        int updates = 0;   // updates waited so far; 0: the live state is not on a chain
-        uint64_t key = 0;  // the state the last wait reached
-        bool still = false;
-    };
-
-    StepEnd Take(const Open& open, uint64_t here, size_t s, Chain& chain) {
-        const std::string& step = offered_[s];
-        const bool grab = step.compare(0, 5, "grab ") == 0;
-        const size_t wait = step.find("wait ");
-        if (wait == std::string::npos) {
-            chain = Chain();
-            store_.Restore(open.state);
-            return RunStep(h_, step, limits_, result_.updatesRun);
-        }
-        const int total = std::stoi(step.substr(wait + 5));
-        if (chain.updates == 0 || chain.grab != grab) {
-            store_.Restore(open.state);
-            chain = Chain();
-            chain.grab = grab;
-            chain.key = here;
-        } else if (chain.still) {
-            return StepNotMade;
-        }
-        const int more = total - chain.updates;
-        chain.updates = total;
-        const StepEnd end = RunStep(h_, (grab ? "grab wait " : "wait ") + std::to_string(more), limits_, result_.updatesRun);
-        if (end != StepMade) chain.still = true;   // the level ended: nothing to wait for
-        return end;
-    }
-
-    PlayHarness& h_;
-    const SolverLimits& limits_;
-    SolverResult& result_;
-    PlayRewind store_;
-    std::vector<std::string> offered_;
-    LevelTraits traits_;
-    std::chrono::steady_clock::time_point start_;
-    std::unordered_set<uint64_t> seen_;
-    std::vector<Reached> tree_;
-
-    void Cap(const std::string& why) {
-        result_.capped = true;
-        result_.cap = why;
-    }
-
-    void Found(int at, int lastStep) {
-        result_.found = true;
-        std::vector<std::string> route = {offered_[lastStep]};
-        for (; at >= 0; at = tree_[at].parent) route.push_back(offered_[tree_[at].step]);
-        result_.steps.assign(route.rbegin(), route.rend());
-    }
-};
-
-// Replays a route from a fresh load; the updates it took to the exit, or -1.
-int UpdatesToExit(const LevelLoader& load, const std::vector<std::string>& steps) {
-    PlayHarness h;
-    load(h);
-    ReplayResult r = Replay(h, JoinSteps(steps));
-    return r.Finished() ? r.updates : -1;
-}
-
-// The search takes the first step that reaches a new state, and with grab
-// held many do: a grab the route does not need (one that reaches the exit as
-// soon without it) is let go, so the script asks only for what matters.
-void DropNeedlessGrabs(const LevelLoader& load, std::vector<std::string>& steps) {
-    int best = UpdatesToExit(load, steps);
-    if (best < 0) return;
-    for (std::string& step : steps) {
-        if (step.compare(0, 5, "grab ") != 0) continue;
-        const std::string kept = step;
-        step = kept.substr(5);
-        const int updates = UpdatesToExit(load, steps);
-        if (updates >= 0 && updates <= best) best = updates;
-        else step = kept;
-    }
-}
-
-}  // namespace
-
 int ScriptCommands(const std::string& script) { return static_cast<int>(ReplayCommands(script).size()); }
 
 std::string JoinSteps(const std::vector<std::string>& steps) {
@@ -395,6 +416,31 @@ std::string JoinSteps(const std::vector<std::string>& steps) {
     return out.str();
 }
 
+long long PlayKeys::Phase(const MyGame& g) const {
+    return tickCycle_ > 0 ? static_cast<long long>(g.FrameTick) % tickCycle_ : 0;
+}
+
+void SearchGoals::Add(MyGame& g) {
+    whole_.insert(keys_.Of(g));
+    if (keys_.Cycle() > 0) phaseOf_.emplace(keys_.Of(g, false), keys_.Phase(g));
+}
+
+long long SearchGoals::WaitToGoal(MyGame& g) const {
+    if (keys_.Cycle() == 0) return -1;
+    auto goal = phaseOf_.find(keys_.Of(g, false));
+    if (goal == phaseOf_.end()) return -1;
+    return ((goal->second - keys_.Phase(g)) % keys_.Cycle() + keys_.Cycle()) % keys_.Cycle();
+}
+
+SolverResult SearchFrom(PlayHarness& h, const PlayKeys& keys, const SolverLimits& limits,
+                        const SearchGoals* goals) {
+    SolverResult result;
+    Search search(h, keys, limits, goals, result);
+    search.Run();
+    result.seconds = search.Seconds();
+    return result;
+}
+
 SolverResult Solve(const LevelLoader& load, const SolverLimits& limits) {
     SolverResult result;
     {
@@ -405,10 +451,7 @@ SolverResult Solve(const LevelLoader& load, const SolverLimits& limits) {
             result.problem = "the level did not load for play";
             return result;
         }
-        Search search(h, limits, result);
-        search.Run();
-        result.seconds = search.Seconds();
-
+        result = SearchFrom(h, PlayKeys(h.g()), limits);
     }
     if (!result.found) return result;
     DropNeedlessGrabs(load, result.steps);

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "PlayHarness.h"
@@ -76,11 +78,71 @@ struct SolverResult {
     int updates = 0;              // updates the check replay ran to the exit
     int states = 0;               // distinct play states searched
     int depth = 0;                // steps of the routes searched last: every shorter route was searched
+    bool reachedGoal = false;     // SearchFrom: the route ends at a goal state, not at the exit
+    bool canLinger = false;       // some wait changed nothing but the clock: the player can stand there for good
+    std::vector<uint64_t> routeKeys;  // SearchFrom: the states the route passes, last first
     long long updatesRun = 0;     // game updates the search ran
     double seconds = 0;
     ReplayResult check;           // the script replayed from a fresh load
     std::string problem;          // a fault loading the level, or a route that failed its check
 };
+
+// What makes two play states of a level play the same from then on: a key
+// over the grid's layers, the play state, the objects, the collected and
+// switch flags and the phase of the level's timed tiles (and the random
+// state when bats fly). Made once for a level, right after its load.
+class PlayKeys {
+public:
+    explicit PlayKeys(MyGame& g);
+    // withClock false leaves out the phase and the cells of the timed tiles
+    // and the random state: two states that differ only in how much time
+    // has passed.
+    uint64_t Of(MyGame& g, bool withClock = true) const;
+    long long Cycle() const { return tickCycle_; }
+    long long Phase(const MyGame& g) const;   // where the timed tiles are in their cycle
+
+private:
+    long long tickCycle_ = 0;     // FrameTick counts modulo this; 0: not at all
+    std::vector<bool> clocked_ = std::vector<bool>(kGridWidth * kGridHeight);   // cells of the timed tiles
+    bool randomEnemies_ = false;  // bats draw their turns from the generator
+    bool timing_ = false;         // how long a step takes can change what follows
+};
+
+// How one step of the search ended.
+enum StepEnd { StepMade, StepNotMade, StepDied, StepExit };
+
+// Plays one step (a move of the driver's language, e.g. "right", "grab jl",
+// "wait 20") from the harness's state; updatesRun counts the updates played.
+StepEnd PlayStep(PlayHarness& h, const std::string& step, const SolverLimits& limits, long long& updatesRun);
+
+// The steps the search offers from every state.
+std::vector<std::string> StepsOffered(const SolverLimits& limits);
+
+// States known to lead on to the exit, for a search that only needs to get
+// back to one of them. A state that differs from one of them only in the
+// phase of the timed tiles counts when waiting for the phase makes it that
+// very state.
+class SearchGoals {
+public:
+    explicit SearchGoals(const PlayKeys& keys) : keys_(keys) {}
+    void Add(MyGame& g);
+    void Add(uint64_t key) { whole_.insert(key); }
+    bool Has(uint64_t key) const { return whole_.count(key) > 0; }
+    // Updates to wait from the live state for it to become a goal state,
+    // when only the timed tiles' phase stands between them; -1 otherwise.
+    long long WaitToGoal(MyGame& g) const;
+
+private:
+    const PlayKeys& keys_;
+    std::unordered_set<uint64_t> whole_;
+    std::unordered_map<uint64_t, long long> phaseOf_;   // key without the clock -> a goal's phase
+};
+
+// Searches breadth-first from the harness's current state for the exit, or
+// for a goal state. The route is not replayed; result.check and
+// result.script stay empty.
+SolverResult SearchFrom(PlayHarness& h, const PlayKeys& keys, const SolverLimits& limits,
+                        const SearchGoals* goals = nullptr);
 
 // Loads the level to solve into a fresh harness; an empty text, or the fault.
 using LevelLoader = std::function<std::string(PlayHarness&)>;

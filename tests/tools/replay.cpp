@@ -5,8 +5,9 @@
 //   replay PACK LEVEL [SCRIPT] [--trace]
 //       plays SCRIPT (a file; "-" reads standard input; without it the
 //       level's stored replay) and prints how it ended, its length in updates
-//       and seconds, and the level's open share. --trace prints the player's
-//       cell and the update count after every command.
+//       and seconds, and the level's open share; and the updates the player
+//       spent in a dart launcher's lane with the launcher out of view. --trace
+//       prints the player's cell and the update count after every command.
 //   replay --table [--packs 0,1,5]
 //       every level of the pack files (or of those packs) as a table: theme,
 //       open share, spheres, the stored replay's length; then the figures the
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "DartLanes.h"
 #include "LevelFiles.h"
 #include "Replay.h"
 #include "TestSupport.h"
@@ -114,8 +116,15 @@ int PlayOne(int pack, int level, const std::string& scriptPath, bool trace) {
     if (trace) Trace(pack, level, script);
     PlayHarness h;
     LoadLevelFile(h, pack, level);
-    const ReplayResult r = Replay(h, script);
+    DartLaneWatch darts(h.g());
+    ReplayLimits limits;
+    limits.afterUpdate = [&] { darts.Check(); };
+    const ReplayResult r = Replay(h, script, limits);
     printf("%s (%.1f s)\n", r.Report().c_str(), Seconds(r.updates));
+    if (darts.unseen > 0) {
+        printf("darts not seen coming: %d updates in the lane of a launcher out of view, first:\n", darts.unseen);
+        for (const std::string& line : darts.first) printf("  %s\n", line.c_str());
+    }
     return r.Finished() ? 0 : 1;
 }
 

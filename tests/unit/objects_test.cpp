@@ -9,10 +9,12 @@ namespace {
 char C(int type) { return PlayHarness::Cell(type); }
 
 // A level from rows, the Start and Exit in the bottom corners, the player
-// parked at (20, 23) away from everything, play active.
+// parked at (20, 23) away from everything, play active. A drawn field has
+// its images loaded, so its sprites reach the draw queue.
 struct Field {
     PlayHarness h;
-    explicit Field(std::vector<std::string> rows) {
+    explicit Field(std::vector<std::string> rows, bool drawn = false) {
+        if (drawn) h.UseDataFolder();
         rows.resize(kGridHeight);
         rows[23] = "8" + std::string(kGridWidth - 2, '.') + "9";
         h.LoadLevel(rows);
@@ -213,6 +215,46 @@ TEST(Objects, ABlockPushedIntoADartsCellStopsIt) {
     f.h.StepField(12);
     EXPECT_EQ(f.O(0)[ObjKind], 0);
     EXPECT_EQ(f.h.State(LevelOutcome), OutcomePlaying);
+}
+
+// A launcher with a wall beside it: its dart still flies its first 0.3 of a
+// cell, is drawn there, and then ends in the wall with its sparks thrown from
+// where it was drawn.
+TEST(Objects, ADartLaunchedAtAWallIsDrawnOnceAndEndsWhereItWasDrawn) {
+    struct Case {
+        std::string row;
+        int sprite;    // first frame of the dart's sprite
+        float endX;    // tiles: launcher edge 0.9 from the wall's centre, less one step
+    };
+    const Case cases[] = {
+        {"..." + std::string(1, C(TileDartRight)) + "2", ObjectDartRight, 4 - 0.6f},
+        {"...2" + std::string(1, C(TileDartLeft)), ObjectDartLeft, 3 + 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        Field f({"", "", "", "", "", c.row}, true);
+        PlayHarness& h = f.h;
+        f.PutPlayer(4, 8);   // near enough to hear the shot, below its path
+        for (int n = 0; n < 200 && h.CountSounds(14) == 0; n++) h.StepField();
+        ASSERT_EQ(h.CountSounds(14), 1);   // the shot, in the update just stepped
+        int sprites = 0;
+        for (int i = 0; i < ASys.DrawTo; i++) {
+            const double* r = ASys.Draw + i * kDrawRecordDoubles;
+            sprites += r[0] == KindImage && r[28] == 0 && r[29] >= c.sprite && r[29] < c.sprite + 4;
+        }
+        EXPECT_EQ(sprites, 1);
+        EXPECT_EQ(h.CountObjects(-1), 0);
+        EXPECT_EQ(h.CountSounds(15), 1);
+        ASSERT_EQ(h.CountParticles(ParticleGravity), 4);
+        for (int i = 0; i < kParticlePool; i++) {
+            const float* p = h.Particle(i);
+            if (p[PartKind] != ParticleGravity) continue;
+            // A spark has moved once since it was thrown; gravity has since
+            // added a little to its vertical speed.
+            EXPECT_NEAR(p[PartPosX] - p[PartVelX], c.endX * kTileUnits, 1e-3);
+            EXPECT_NEAR(p[PartPosY] - p[PartVelY], 5 * kTileUnits, 0.5);
+        }
+    }
 }
 
 TEST(Objects, ADartKillsWithinHalfACellAcross) {
