@@ -22,7 +22,7 @@ const ArtChar kArtChars[] = {
     {'m', TilePushableMine}, {'i', TileIcedBar}, {'I', TileIcedBrick}, {'[', TileSeeSawLeft},
     {']', TileSeeSawRight}, {'T', TileTeleporter}, {'r', TileKeyRed}, {'g', TileKeyGreen},
     {'b', TileKeyBlue}, {'1', TileGateRed}, {'2', TileGateGreen}, {'3', TileGateBlue},
-    {'W', TileWalker},
+    {'W', TileWalker}, {'F', TileFlameRight},
 };
 
 }  // namespace

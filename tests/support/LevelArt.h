@@ -9,6 +9,7 @@
 //   'M' mine             'm' pushable mine 'i' iced bar    'I' iced brick
 //   '[' see-saw <        ']' see-saw >    'T' teleporter   'r' 'g' 'b' keys
 //   '1' '2' '3' red, green and blue gates                 'W' walker
+//   'F' flame jet firing rightward
 //
 // Cells the art does not cover are empty.
 #pragma once

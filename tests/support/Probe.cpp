@@ -9,10 +9,6 @@
 
 namespace {
 
-// How long a player left alone must live for a dead end to count as a lock
-// rather than a death that is only slow to come.
-const int kLingerUpdates = 600;
-
 const struct {
     const char* word;
     const char* step;

@@ -74,6 +74,10 @@ namespace {
 struct StepGaveOut {};   // thrown out of the driver when a step will not be made
 
 // The tiles whose rules run on the update count (FrameTick), and their cycles.
+// Long waits tried in one search to learn whether the player can stand
+// somewhere for good.
+const int kLingerTries = 4;
+
 const struct {
     int tile;
     int cycle;
@@ -181,8 +185,11 @@ public:
                         chain.key = key;
                     }
                     // A wait after which nothing but the clock has changed:
-                    // the player can stay alive here as long as he likes.
-                    if (chain.updates > 0 && !result_.canLinger) result_.canLinger = keys_.Of(h_.g(), false) == still;
+                    // the player may stay alive here as long as he likes —
+                    // unless a flame, dart or bridge on its way says
+                    // otherwise, so a long wait must bear it out.
+                    if (chain.updates > 0 && !result_.canLinger && keys_.Of(h_.g(), false) == still)
+                        result_.canLinger = OutlastsALongWait();
                     if (!seen_.insert(key).second) continue;
                     tree_.push_back({open.at, static_cast<int>(s), key});
                     next.push_back({store_.Save(), static_cast<int>(tree_.size()) - 1});
@@ -198,6 +205,19 @@ public:
     }
 
     double Seconds() const { return Since(start_); }
+
+    // True when the player, left alone from the state now played, lives
+    // through kLingerUpdates; the state is put back either way. Tried a few
+    // times a search at most, since a doomed wait costs the whole wait.
+    bool OutlastsALongWait() {
+        if (lingerTries_ >= kLingerTries) return false;
+        lingerTries_++;
+        const SavedPlay here = store_.Save();
+        long long updates = 0;
+        const bool lives = PlayStep(h_, "wait " + std::to_string(kLingerUpdates), limits_, updates) == StepMade;
+        store_.Restore(here);
+        return lives;
+    }
 
 private:
     // The waits offered one after the other (shortest first, with grab held
@@ -244,6 +264,7 @@ private:
     std::vector<std::string> offered_;
     std::chrono::steady_clock::time_point start_;
     std::unordered_set<uint64_t> seen_;
+    int lingerTries_ = 0;
     std::vector<Reached> tree_;
 
     // The live state is a goal, or becomes one by waiting for the timed

@@ -111,6 +111,10 @@ private:
 // How one step of the search ended.
 enum StepEnd { StepMade, StepNotMade, StepDied, StepExit };
 
+// How long a player left alone must live for a dead end to count as a lock
+// rather than a death that is only slow to come.
+const int kLingerUpdates = 600;
+
 // Plays one step (a move of the driver's language, e.g. "right", "grab jl",
 // "wait 20") from the harness's state; updatesRun counts the updates played.
 StepEnd PlayStep(PlayHarness& h, const std::string& step, const SolverLimits& limits, long long& updatesRun);

@@ -1,6 +1,6 @@
 // The lock probe: one move off the route into a pit the player cannot climb
-// out of is a lock; the same pit with spikes at its bottom, or with a ladder
-// out, is none. Replays are taken apart into the search's single steps.
+// out of is a lock; the same pit with spikes at its bottom, a flame jet
+// sweeping it, or a ladder out, is none. Replays are taken apart into the search's single steps.
 #include <gtest/gtest.h>
 
 #include "LevelArt.h"
@@ -51,6 +51,20 @@ TEST(Probe, FindsAPitThePlayerCannotLeaveAndNothingElse) {
         }
         EXPECT_EQ(walkedIn, c.locked);
     }
+}
+
+// A player who drops into a shaft whose bottom a flame jet sweeps is alive
+// for a while, and waiting there changes nothing but the clock; but the jet
+// comes round and kills him: a death slow to come, not a lock.
+TEST(Probe, AShaftAFlameSweepsIsNoLock) {
+    Art art = PitBeside("  ");
+    art.insert(art.end() - 1, "F ########");
+    ProbeLimits limits;
+    limits.randomTries = 0;
+    const ProbeResult r = Probe(ArtLevel(art), "right 6", limits);
+    ASSERT_TRUE(r.problem.empty()) << r.problem;
+    EXPECT_TRUE(r.unknown.empty());
+    EXPECT_TRUE(r.locks.empty()) << r.locks.front().how;
 }
 
 TEST(Probe, RandomRunsFindTheLockToo) {
