@@ -176,7 +176,9 @@ private:
     ReplayResult Finish() {
         result_.outcome = static_cast<int>(S(LevelOutcome));
         if (result_.outcome != OutcomeExit)
-            result_.problem = result_.outcome == OutcomeCrushed ? "the player was crushed" : "the player died";
+            result_.problem = result_.outcome == OutcomeCrushed
+                                  ? "the player was crushed or burnt (a solid in his cell, a flame or a blast)"
+                                  : "the player died";
         return Cell();
     }
 
